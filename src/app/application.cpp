@@ -1,0 +1,22 @@
+#include "app/application.h"
+
+#include "buildconfig.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+namespace App {
+
+void configure(QApplication &application)
+{
+    QApplication::setApplicationName(QStringLiteral("Stumpticker"));
+    QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
+    // Docks and window lists find our desktop entry, and so our icon and name, by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("stumpticker"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+    // One flat style everywhere, so the list looks the same on every desktop.
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+} // namespace App

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "feed/feedfields.h"
+#include "feed/scorefeed.h"
+#include "toolkit/form.h"
+#include "ui/form1layout.h"
+#include "xml/httpfetch.h"
+
+#include <QPoint>
+#include <QUrl>
+
+// The program's one window: the day's matches, their count and the selected match's score,
+// loaded one second after start and every 30 seconds after.
+class Form1 : public Toolkit::Form
+{
+    Q_OBJECT
+
+public:
+    // Show command asking for the opened site to be shown maximized.
+    static constexpr int SW_SHOWMAXIMIZED = 3;
+
+    explicit Form1(const QUrl &feedAddress, const QUrl &publisherAddress,
+        Xml::FetchLimits limits = {}, QWidget *parent = nullptr);
+
+    const Ui::Form1Controls &controls() const { return m_controls; }
+    const Feed::FeedFields &fields() const { return m_fields; }
+    bool isLoading() const { return m_feed.isLoading(); }
+
+    // Event handlers, public so the timeline can be driven without waiting for it.
+    void Timer2_Timer();
+    void Timer1_Timer();
+    void lstGames_Click();
+    void Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void Form_MouseMove();
+    void Label1_MouseMove(Qt::MouseButtons buttons);
+    void Label2_MouseMove();
+    void Label2_Click();
+    void Image2_Click();
+
+    void LoadGames() { m_feed.LoadGames(); }
+    void ShowGame() { m_feed.ShowGame(); }
+    // Hands an address to the desktop; parameters are for documents, which the window
+    // never opens, so a web address goes without any. True when something opened it.
+    bool ShellOpen(const QString &file, const QString &parameters, int showCommand);
+
+signals:
+    void loadFinished();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void wireControls();
+    void moveWindowWithPointer();
+
+    Ui::Form1Controls m_controls;
+    Feed::FeedFields m_fields;
+    Feed::ScoreFeed m_feed;
+    QUrl m_publisherAddress;
+    // Set while the window follows the pointer by our own hand (no window manager to ask).
+    std::optional<QPoint> m_dragOffset;
+};

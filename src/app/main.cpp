@@ -1,0 +1,15 @@
+#include "app/application.h"
+#include "app/form1.h"
+#include "buildconfig.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    App::configure(application);
+    Form1 form(QUrl(QString::fromUtf8(BuildConfig::feedUrl)),
+        QUrl(QString::fromUtf8(BuildConfig::publisherUrl)));
+    form.loadAndShow();
+    return application.exec();
+}

@@ -1,0 +1,116 @@
+#include "feed/scorefeed.h"
+
+#include "feed/feedshape.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+#include "toolkit/operationerror.h"
+#include "toolkit/statements.h"
+
+#include <algorithm>
+
+namespace Feed {
+
+ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, QUrl feedAddress, QObject *parent,
+    Xml::FetchLimits limits)
+    : QObject(parent)
+    , m_fields(fields)
+    , m_controls(controls)
+    , m_feedAddress(std::move(feedAddress))
+    , m_loader(this, limits)
+{
+    connect(&m_loader, &Xml::DocumentLoader::loaded, this,
+        [this](const Xml::Document &document, bool ok) {
+            // Whatever fails from here on ends this load, silently, as it would have
+            // ended the handler's statement that started it.
+            Toolkit::resumeNext([&] { listGames(document, ok); });
+            m_loading = false;
+            emit loadFinished();
+        });
+}
+
+void ScoreFeed::LoadGames()
+{
+    // A tick that comes while a load runs is skipped, so loads never nest.
+    if (m_loading)
+        return;
+    m_controls.lstGames.clear();
+    m_controls.lblBr.setCaption(loadingBanner);
+    m_controls.lstGames.setEnabled(false);
+    m_loading = true;
+    m_loader.load(m_feedAddress);
+}
+
+void ScoreFeed::abort()
+{
+    m_loader.abort();
+    m_loading = false;
+}
+
+void ScoreFeed::listGames(const Xml::Document &document, bool ok)
+{
+    m_fields.xmlFeed = document;
+    if (!ok || document.rootName() != QStringView(rootElement)) {
+        // Say so rather than show an empty list as if no match were on today.
+        m_controls.lblBr.setCaption(unavailableBanner);
+        m_controls.lblTotGame.setCaption(QString());
+        m_controls.lstGames.setEnabled(true);
+        return;
+    }
+
+    const Xml::NodeList items = document.selectNodes(QString::fromUtf16(itemsPath));
+    const qsizetype n = std::min<qsizetype>(items.length(), maxRows);
+    m_fields.arrItems.emplace(static_cast<std::size_t>(n) + 1);
+
+    QStringList rows;
+    rows.reserve(n);
+    const QString titleName = QString::fromUtf16(titlePath);
+    for (qsizetype k = 0; k < n; ++k) {
+        const Xml::Node item = items.item(k);
+        const Xml::Node title = item.selectSingleNode(titleName);
+        rows.append(rowText(title.isNull() ? QString() : title.text()));
+        (*m_fields.arrItems)[static_cast<std::size_t>(k)] = item;
+    }
+    m_controls.lstGames.addItems(rows);
+
+    m_controls.lblBr.setCaption(doneBanner);
+    m_controls.lblTotGame.setCaption(countText(m_controls.lstGames.listCount()));
+    m_controls.lstGames.setEnabled(true);
+    if (rows.isEmpty())
+        return;
+    restoreSelection(rows);
+    m_fields.blnLoaded = true;
+    ShowGame();
+}
+
+void ScoreFeed::restoreSelection(const QStringList &rows)
+{
+    // The remembered match first, wherever the feed lists it now; else the remembered row
+    // number while the list has it; else the first row.
+    qsizetype row = m_fields.strSelGame ? rows.indexOf(*m_fields.strSelGame) : -1;
+    if (row < 0)
+        row = m_fields.intSelGame < rows.size() && m_fields.intSelGame >= 0 ? m_fields.intSelGame
+                                                                            : 0;
+    m_controls.lstGames.setListIndex(static_cast<int>(row));
+    m_fields.intSelGame = static_cast<qint16>(row);
+    m_fields.strSelGame = rows.at(row);
+}
+
+void ScoreFeed::ShowGame()
+{
+    if (!m_fields.arrItems)
+        throw Toolkit::OperationError("no items yet");
+    const auto &itemSlots = *m_fields.arrItems;
+    // Unsigned on purpose: no selected row (-1) is out of range like a row past the end.
+    const auto slot = static_cast<std::size_t>(
+        static_cast<quint32>(static_cast<qint32>(m_controls.lstGames.listIndex())));
+    if (slot >= itemSlots.size())
+        throw Toolkit::OperationError("row out of range");
+    const Xml::Node &item = itemSlots[slot];
+    if (item.isNull())
+        throw Toolkit::OperationError("no item in this row");
+    const Xml::Node description = item.selectSingleNode(QString::fromUtf16(descriptionPath));
+    m_controls.lblStatus.setCaption(detailText(
+        m_controls.lstGames.currentText(), description.isNull() ? QString() : description.text()));
+}
+
+} // namespace Feed

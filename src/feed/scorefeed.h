@@ -1,0 +1,59 @@
+#pragma once
+
+#include "feed/feedfields.h"
+#include "xml/documentloader.h"
+
+#include <QObject>
+#include <QUrl>
+
+namespace Toolkit {
+class Label;
+class ListBox;
+} // namespace Toolkit
+
+namespace Feed {
+
+// The controls that a load writes.
+struct FeedControls
+{
+    Toolkit::ListBox &lstGames;
+    Toolkit::Label &lblBr;
+    Toolkit::Label &lblTotGame;
+    Toolkit::Label &lblStatus;
+};
+
+// Loads the live-scores feed into the match list and shows the selected match. The download
+// runs while the window goes on painting and answering; the rest of the load follows when
+// the feed is in. One load at a time: a load asked for while one runs is skipped.
+class ScoreFeed : public QObject
+{
+    Q_OBJECT
+
+public:
+    ScoreFeed(FeedFields &fields, FeedControls controls, QUrl feedAddress, QObject *parent,
+        Xml::FetchLimits limits = {});
+
+    void LoadGames();
+    // Shows the selected row's match in the detail box; fails when there is nothing to show.
+    void ShowGame();
+
+    bool isLoading() const { return m_loading; }
+    // Drops a running load; nothing of it reaches the window any more.
+    void abort();
+
+signals:
+    // A load has ended, whatever became of it.
+    void loadFinished();
+
+private:
+    void listGames(const Xml::Document &document, bool ok);
+    void restoreSelection(const QStringList &rows);
+
+    FeedFields &m_fields;
+    FeedControls m_controls;
+    QUrl m_feedAddress;
+    Xml::DocumentLoader m_loader;
+    bool m_loading = false;
+};
+
+} // namespace Feed

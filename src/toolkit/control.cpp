@@ -1,0 +1,48 @@
+#include "toolkit/control.h"
+
+#include <QMouseEvent>
+
+namespace Toolkit {
+
+Control::Control(QWidget *parent)
+    : QLabel(parent)
+{
+    setAttribute(Qt::WA_NoMousePropagation);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+void Control::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = true;
+    emit mouseDown(event->button(), event->modifiers(), event->position().toPoint());
+}
+
+void Control::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    emit mouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void Control::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton || !m_leftPressed)
+        return;
+    m_leftPressed = false;
+    // A click is a left press and release on the same control, as on any button.
+    if (rect().contains(event->position().toPoint()))
+        emit click();
+}
+
+void Control::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click counts as a press of its own.
+    mousePressEvent(event);
+}
+
+} // namespace Toolkit

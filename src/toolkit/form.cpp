@@ -1,0 +1,77 @@
+#include "toolkit/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace Toolkit {
+
+Form::Form(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+}
+
+void Form::loadAndShow()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+    centreOnScreen();
+    show();
+}
+
+void Form::centreOnScreen()
+{
+    // Placed by hand so the window is centred also where no window manager places it.
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = geometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
+}
+
+void Form::mouseMoveEvent(QMouseEvent *event)
+{
+    emit mouseMove(event->buttons(), event->modifiers(), event->position().toPoint());
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        emit unloaded();
+    }
+    QWidget::closeEvent(event);
+}
+
+void processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void unload(Form &form)
+{
+    form.close();
+}
+
+} // namespace Toolkit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace Toolkit {
+
+// A top-level window built from a fixed layout. show() raises Load first, once, then shows
+// the window centred on its screen. The window hears pointer moves only where no control
+// lies (the controls keep theirs to themselves).
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget *parent = nullptr);
+
+    // Raises Load (the first time only), then shows the window centred.
+    void loadAndShow();
+    bool isUnloaded() const { return m_unloaded; }
+
+    // The background picture, drawn unscaled from the top-left corner.
+    QPixmap picture() const { return m_picture; }
+    void setPicture(const QPixmap &picture);
+
+signals:
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint position);
+    void unloaded();
+
+protected:
+    virtual void Form_Load() { }
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void centreOnScreen();
+
+    QPixmap m_picture;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+};
+
+// Runs every window event already waiting (paints, ticks, pointer events), then returns.
+void processPendingEvents();
+
+// Closes the window for good; when it is the last one, the program ends.
+void unload(Form &form);
+
+} // namespace Toolkit

@@ -1,0 +1,198 @@
+#include "ui/form1layout.h"
+
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+#include "toolkit/timer.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyledItemDelegate>
+
+namespace Ui {
+
+namespace {
+
+// A colour of the desktop's scheme, named by its role, or a fixed one.
+QColor windowBackground()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor windowText()
+{
+    return QApplication::palette().color(QPalette::Text);
+}
+QColor buttonText()
+{
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+struct LabelLook
+{
+    QRect geometry;
+    QString caption;
+    QString toolTip;
+    std::optional<QColor> background; // none: transparent
+    QColor text;
+    bool framed;
+    Qt::Alignment alignment;
+    QFont font;
+};
+
+Toolkit::Label *makeLabel(Toolkit::Form &form, const char *name, const LabelLook &look)
+{
+    auto *label = new Toolkit::Label(&form);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(look.geometry);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, look.text);
+    if (look.background) {
+        palette.setColor(QPalette::Window, *look.background);
+        label->setAutoFillBackground(true);
+    }
+    label->setPalette(palette);
+    label->setFont(look.font);
+    label->setAlignment(look.alignment | Qt::AlignTop);
+    label->setCaption(look.caption);
+    label->setBorderStyle(look.framed ? Toolkit::Label::FixedSingle : Toolkit::Label::NoBorder);
+    label->setToolTip(look.toolTip);
+    // Screen readers announce the same hint that the pointer shows.
+    label->setAccessibleDescription(look.toolTip);
+    return label;
+}
+
+Toolkit::Image *makeImage(
+    Toolkit::Form &form, const char *name, QRect geometry, const QString &toolTip)
+{
+    auto *image = new Toolkit::Image(&form);
+    image->setObjectName(QLatin1String(name));
+    image->setGeometry(geometry);
+    image->setToolTip(toolTip);
+    image->setAccessibleDescription(toolTip);
+    return image;
+}
+
+// Rows exactly one line of the list's font high, so its box shows two of them.
+class FixedRowDelegate : public QStyledItemDelegate
+{
+public:
+    FixedRowDelegate(int rowHeight, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , m_rowHeight(rowHeight)
+    { }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return { QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight };
+    }
+
+private:
+    int m_rowHeight;
+};
+
+Toolkit::ListBox *makeList(Toolkit::Form &form)
+{
+    auto *list = new Toolkit::ListBox(&form);
+    list->setObjectName(QStringLiteral("lstGames"));
+    list->setGeometry(133, 40, 335, 28);
+    list->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
+    list->setFrameStyle(QFrame::Box | QFrame::Plain);
+    list->setLineWidth(1);
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::WindowText, Qt::black); // the border
+    palette.setColor(QPalette::Base, windowBackground());
+    palette.setColor(QPalette::Text, windowText());
+    list->setPalette(palette);
+    list->setItemDelegate(new FixedRowDelegate((28 - 2) / 2, list));
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setFocusPolicy(Qt::StrongFocus);
+    const QString toolTip = QStringLiteral("Watch Live Score of a Selected Match");
+    list->setToolTip(toolTip);
+    list->setAccessibleDescription(toolTip);
+    list->setEnabled(false);
+    return list;
+}
+
+} // namespace
+
+Form1Controls setupForm1(Toolkit::Form &form)
+{
+    form.setObjectName(QStringLiteral("Form1"));
+    form.setWindowTitle(QStringLiteral("Stumpticker"));
+    form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    form.setFixedSize(formWidth, formHeight);
+    form.setFont(defaultFont());
+    QPalette formPalette = form.palette();
+    formPalette.setColor(QPalette::Window, windowBackground());
+    form.setPalette(formPalette);
+    form.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+    form.setPicture(QPixmap(QStringLiteral(":/assets/background.jpg")));
+
+    const QFont plain = defaultFont();
+    const QColor black(0, 0, 0);
+    const Qt::Alignment left = Qt::AlignLeft;
+    const Qt::Alignment centre = Qt::AlignHCenter;
+
+    Form1Controls c {};
+    c.Timer2 = new Toolkit::Timer(1000, false, &form);
+    c.Timer2->setObjectName(QStringLiteral("Timer2"));
+    c.Timer1 = new Toolkit::Timer(30000, true, &form);
+    c.Timer1->setObjectName(QStringLiteral("Timer1"));
+    c.lstGames = makeList(form);
+    c.Image2 = makeImage(
+        form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
+    c.Image2->setPicture(QPixmap(QStringLiteral(":/assets/logo.jpg")));
+    c.Label9 = makeLabel(form, "Label9",
+        { { 138, 158, 339, 19 },
+            QStringLiteral("Scores from the live feed, refreshed every 30 seconds"), {}, {},
+            buttonText(), false, left, plain });
+    c.lblBr = makeLabel(form, "lblBr",
+        { { 5, 178, 484, 12 }, {}, {}, {}, QColor(0, 0, 128), false, left,
+            designFont(QStringLiteral("Trebuchet MS"), 8.25) });
+    c.Label10 = makeLabel(form, "Label10",
+        { { 203, 75, 99, 15 }, QStringLiteral("LIVE SCORE CARD"), {}, {}, windowText(), true, left,
+            plain });
+    c.lblTotGame = makeLabel(form, "lblTotGame",
+        { { 472, 47, 74, 17 }, {}, QStringLiteral("Total Number of Matches available Today"), {},
+            windowText(), false, left, designFont(QStringLiteral("Arial"), 8.25, true) });
+    c.Label8 = makeLabel(
+        form, "Label8", { { 547, -1, 1, 194 }, {}, {}, black, black, false, left, plain });
+    c.Label7
+        = makeLabel(form, "Label7", { { 0, 2, 1, 190 }, {}, {}, black, black, false, left, plain });
+    c.Label6 = makeLabel(
+        form, "Label6", { { -1, 192, 550, 1 }, {}, {}, black, black, false, left, plain });
+    c.Label5 = makeLabel(form, "Label5",
+        { { -1, -2, 548, 4 }, {}, {}, QColor(112, 139, 222), black, false, left, plain });
+    c.Label4 = makeLabel(form, "Label4",
+        { { 54, 20, 453, 14 },
+            QStringLiteral(" Your Front Row Seat to Major Cricket Matches Around The Globe"), {},
+            {}, buttonText(), false, centre, designFont(QStringLiteral("Times New Roman"), 8.25) });
+    c.Image1 = makeImage(form, "Image1", { 4, 4, 14, 14 }, {});
+    c.Label3 = makeLabel(form, "Label3",
+        { { 11, 46, 116, 16 }, QStringLiteral("Today's Live Matches"), {}, {}, windowText(), false,
+            left, designFont(QStringLiteral("Arial"), 8.25) });
+    c.Label2 = makeLabel(form, "Label2",
+        { { 525, 0, 20, 18 }, {}, QStringLiteral("Terminate Stumpticker"), {}, black, false, left,
+            plain });
+    c.Label1 = makeLabel(form, "Label1",
+        { { 18, 3, 502, 14 }, QStringLiteral("Stumpticker 1.1"), {}, {}, buttonText(), false,
+            centre, designFont(QStringLiteral("Courier New"), 8.25, true) });
+    c.lblStatus = makeLabel(form, "lblStatus",
+        { { 10, 89, 530, 64 }, {}, {}, windowBackground(), QColor(0, 0, 192), true, left,
+            designFont(QStringLiteral("Arial"), 9) });
+
+    // Topmost first: raising the controls from the bottom of the order up leaves the first
+    // one on top.
+    const QWidget *stacking[]
+        = { c.lstGames, c.Image2, c.Label9, c.Label10, c.lblBr, c.lblTotGame, c.Label8, c.Label7,
+              c.Label6, c.Label5, c.Label4, c.Image1, c.Label3, c.Label2, c.Label1, c.lblStatus };
+    for (auto it = std::rbegin(stacking); it != std::rend(stacking); ++it)
+        const_cast<QWidget *>(*it)->raise();
+    return c;
+}
+
+} // namespace Ui

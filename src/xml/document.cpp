@@ -1,0 +1,268 @@
+#include "xml/document.h"
+
+#include "toolkit/operationerror.h"
+
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xpath.h>
+
+#include <limits>
+#include <map>
+#include <unordered_map>
+
+namespace Xml {
+
+namespace {
+
+using Toolkit::OperationError;
+
+// Text that entity references may add up to. Plain text can never exceed the body, so
+// only a document built to blow up (nested or repeated entities) comes near it.
+constexpr std::size_t maxExpandedText = 16 * 1024 * 1024;
+constexpr int maxEntityDepth = 32;
+
+struct DocDeleter
+{
+    void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
+};
+struct XPathContextDeleter
+{
+    void operator()(xmlXPathContext *context) const { xmlXPathFreeContext(context); }
+};
+struct XPathCompExprDeleter
+{
+    void operator()(xmlXPathCompExpr *expression) const { xmlXPathFreeCompExpr(expression); }
+};
+struct XPathObjectDeleter
+{
+    void operator()(xmlXPathObject *object) const { xmlXPathFreeObject(object); }
+};
+struct XmlCharDeleter
+{
+    void operator()(xmlChar *text) const { xmlFree(text); }
+};
+
+using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
+using XPathContextPtr = std::unique_ptr<xmlXPathContext, XPathContextDeleter>;
+using XPathCompExprPtr = std::unique_ptr<xmlXPathCompExpr, XPathCompExprDeleter>;
+using XPathObjectPtr = std::unique_ptr<xmlXPathObject, XPathObjectDeleter>;
+using XmlCharPtr = std::unique_ptr<xmlChar, XmlCharDeleter>;
+
+xmlParserInputPtr refuseExternalResource(const char *, const char *, xmlParserCtxtPtr)
+{
+    return nullptr;
+}
+
+// libxml2 keeps its entity loader process-wide; ours refuses every external resource, so
+// not even a parser option set by mistake could make a feed reach for a file or a host.
+void configureLibxml()
+{
+    static const bool configured = [] {
+        xmlInitParser();
+        xmlSetExternalEntityLoader(refuseExternalResource);
+        return true;
+    }();
+    Q_UNUSED(configured);
+}
+
+// Measures the text a document would give when every entity reference is expanded, without
+// expanding anything. Each entity is measured once, so a billion laughs costs microseconds.
+class ExpansionMeter
+{
+public:
+    bool withinLimit(xmlNode *root)
+    {
+        std::size_t total = 0;
+        return measureChildren(root, 0, total);
+    }
+
+private:
+    bool measureChildren(xmlNode *parent, int depth, std::size_t &size)
+    {
+        for (xmlNode *child = parent->children; child; child = child->next) {
+            if (!measure(child, depth, size))
+                return false;
+        }
+        return true;
+    }
+
+    bool measure(xmlNode *node, int depth, std::size_t &size)
+    {
+        switch (node->type) {
+        case XML_TEXT_NODE:
+        case XML_CDATA_SECTION_NODE:
+            return add(size, node->content ? xmlStrlen(node->content) : 0);
+        case XML_ENTITY_REF_NODE:
+            return add(size, entitySize(reinterpret_cast<xmlEntity *>(node->children), depth));
+        case XML_ELEMENT_NODE:
+            return measureChildren(node, depth, size);
+        default:
+            return true;
+        }
+    }
+
+    std::size_t entitySize(xmlEntity *entity, int depth)
+    {
+        constexpr std::size_t tooLarge = std::numeric_limits<std::size_t>::max();
+        if (!entity || entity->type != XML_ENTITY_DECL)
+            return 0;
+        if (const auto known = m_entitySizes.find(entity); known != m_entitySizes.end())
+            return known->second;
+        if (depth >= maxEntityDepth)
+            return tooLarge;
+        m_entitySizes[entity] = tooLarge; // a loop through this entity is too large
+        std::size_t size = 0;
+        const bool ok = measureChildren(reinterpret_cast<xmlNode *>(entity), depth + 1, size);
+        m_entitySizes[entity] = ok ? size : tooLarge;
+        return m_entitySizes[entity];
+    }
+
+    bool add(std::size_t &size, std::size_t more)
+    {
+        if (more > maxExpandedText - size)
+            return false;
+        size += more;
+        return true;
+    }
+
+    std::unordered_map<xmlEntity *, std::size_t> m_entitySizes;
+};
+
+QString fromXmlChar(const xmlChar *text)
+{
+    return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
+}
+
+} // namespace
+
+namespace Detail {
+
+struct DocumentData
+{
+    DocPtr doc;
+    XPathContextPtr context;
+    // Paths are few and fixed; each is compiled once per document.
+    std::map<QString, XPathCompExprPtr> compiled;
+
+    std::vector<xmlNode *> select(const QString &path, xmlNode *from)
+    {
+        if (!doc)
+            return {};
+        if (!context) {
+            context.reset(xmlXPathNewContext(doc.get()));
+            if (!context)
+                throw OperationError("out of memory");
+        }
+        auto &expression = compiled[path];
+        if (!expression) {
+            expression.reset(
+                xmlXPathCompile(reinterpret_cast<const xmlChar *>(path.toUtf8().constData())));
+            if (!expression)
+                throw OperationError("invalid path");
+        }
+        context->node = from;
+        const XPathObjectPtr result(xmlXPathCompiledEval(expression.get(), context.get()));
+        if (!result)
+            throw OperationError("path evaluation failed");
+        std::vector<xmlNode *> nodes;
+        if (result->type == XPATH_NODESET && result->nodesetval) {
+            const xmlNodeSet *set = result->nodesetval;
+            nodes.reserve(static_cast<std::size_t>(set->nodeNr));
+            for (int i = 0; i < set->nodeNr; ++i) {
+                if (set->nodeTab[i]->type == XML_ELEMENT_NODE)
+                    nodes.push_back(set->nodeTab[i]);
+            }
+        }
+        return nodes;
+    }
+};
+
+} // namespace Detail
+
+Node::Node(std::shared_ptr<Detail::DocumentData> document, _xmlNode *node)
+    : m_document(std::move(document))
+    , m_node(node)
+{ }
+
+Node Node::selectSingleNode(const QString &path) const
+{
+    if (isNull())
+        throw OperationError("no node");
+    const auto nodes = m_document->select(path, m_node);
+    return nodes.empty() ? Node() : Node(m_document, nodes.front());
+}
+
+QString Node::text() const
+{
+    if (isNull())
+        throw OperationError("no node");
+    const XmlCharPtr content(xmlNodeGetContent(m_node));
+    return fromXmlChar(content.get()).trimmed();
+}
+
+QString Node::name() const
+{
+    return isNull() ? QString() : fromXmlChar(m_node->name);
+}
+
+NodeList::NodeList(std::shared_ptr<Detail::DocumentData> document, std::vector<_xmlNode *> nodes)
+    : m_document(std::move(document))
+    , m_nodes(std::move(nodes))
+{ }
+
+Node NodeList::item(qsizetype index) const
+{
+    if (index < 0 || index >= length())
+        throw OperationError("node index out of range");
+    return Node(m_document, m_nodes[static_cast<std::size_t>(index)]);
+}
+
+Document::Document()
+    : m_data(std::make_shared<Detail::DocumentData>())
+{
+    configureLibxml();
+}
+
+bool Document::loadXml(QByteArrayView body)
+{
+    m_data->compiled.clear();
+    m_data->context.reset();
+    m_data->doc.reset();
+
+    // Refused on purpose: NOENT, DTDLOAD, DTDVALID, HUGE and RECOVER. Entities stay
+    // references (measured below), nothing external is loaded and broken XML fails.
+    constexpr int options
+        = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+    if (body.size() > std::numeric_limits<int>::max())
+        return false;
+    DocPtr doc(
+        xmlReadMemory(body.data(), static_cast<int>(body.size()), "feed.xml", nullptr, options));
+    if (!doc)
+        return false;
+    xmlNode *root = xmlDocGetRootElement(doc.get());
+    if (!root || !ExpansionMeter().withinLimit(reinterpret_cast<xmlNode *>(doc.get())))
+        return false;
+    m_data->doc = std::move(doc);
+    return true;
+}
+
+bool Document::hasElements() const
+{
+    return m_data->doc && xmlDocGetRootElement(m_data->doc.get());
+}
+
+QString Document::rootName() const
+{
+    if (!m_data->doc)
+        return {};
+    const xmlNode *root = xmlDocGetRootElement(m_data->doc.get());
+    return root ? fromXmlChar(root->name) : QString();
+}
+
+NodeList Document::selectNodes(const QString &path) const
+{
+    return NodeList(m_data, m_data->select(path, reinterpret_cast<xmlNode *>(m_data->doc.get())));
+}
+
+} // namespace Xml

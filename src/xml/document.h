@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+struct _xmlNode;
+
+namespace Xml {
+
+namespace Detail {
+struct DocumentData;
+}
+
+class NodeList;
+
+// An element of a document. It keeps its whole document alive, so it stays usable after
+// whoever loaded the document has moved on to a newer one. A default Node is no node.
+class Node
+{
+public:
+    Node() = default;
+
+    bool isNull() const { return m_node == nullptr; }
+    // The first element that the XPath 1.0 path selects from this one, or a null Node.
+    Node selectSingleNode(const QString &path) const;
+    // The element's text content (CDATA included), without leading or trailing white space.
+    QString text() const;
+    QString name() const;
+
+private:
+    friend class Document;
+    friend class NodeList;
+    Node(std::shared_ptr<Detail::DocumentData> document, _xmlNode *node);
+
+    std::shared_ptr<Detail::DocumentData> m_document;
+    _xmlNode *m_node = nullptr;
+};
+
+// Nodes that a path selected, in document order; it keeps their document alive too.
+class NodeList
+{
+public:
+    NodeList() = default;
+
+    qsizetype length() const { return static_cast<qsizetype>(m_nodes.size()); }
+    Node item(qsizetype index) const;
+
+private:
+    friend class Document;
+    friend class Node;
+    NodeList(std::shared_ptr<Detail::DocumentData> document, std::vector<_xmlNode *> nodes);
+
+    std::shared_ptr<Detail::DocumentData> m_document;
+    std::vector<_xmlNode *> m_nodes;
+};
+
+// An XML document: parsed from bytes that nobody vouches for, and queried by XPath.
+// Copies share one document. A document that failed to load holds no elements.
+class Document
+{
+public:
+    Document();
+
+    // Parses body, replacing what the document held. Nothing outside the body is ever
+    // read: no network, no files, no external entities or DTDs, and entity expansion is
+    // bounded. On failure the document is left empty and false comes back.
+    bool loadXml(QByteArrayView body);
+
+    bool hasElements() const;
+    // Name of the root element; empty when the document holds none.
+    QString rootName() const;
+    // The elements that an XPath 1.0 path selects from the document node.
+    NodeList selectNodes(const QString &path) const;
+
+private:
+    std::shared_ptr<Detail::DocumentData> m_data;
+};
+
+} // namespace Xml

@@ -1,0 +1,21 @@
+#include "xml/documentloader.h"
+
+namespace Xml {
+
+DocumentLoader::DocumentLoader(QObject *parent, FetchLimits limits)
+    : QObject(parent)
+    , m_fetch(this, limits)
+{
+    connect(&m_fetch, &HttpFetch::finished, this, [this](const QByteArray &body, bool fetched) {
+        Document document;
+        const bool ok = fetched && document.loadXml(body);
+        emit loaded(document, ok);
+    });
+}
+
+void DocumentLoader::load(const QUrl &address)
+{
+    m_fetch.get(address);
+}
+
+} // namespace Xml

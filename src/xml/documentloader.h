@@ -1,0 +1,31 @@
+#pragma once
+
+#include "xml/document.h"
+#include "xml/httpfetch.h"
+
+#include <QObject>
+
+namespace Xml {
+
+// Loads a document from a web address: fetches it without blocking the window thread and
+// parses it into a new document, which loaded() hands over with the success flag. A failed
+// load hands over a document without elements.
+class DocumentLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentLoader(QObject *parent = nullptr, FetchLimits limits = {});
+
+    void load(const QUrl &address);
+    bool isLoading() const { return m_fetch.isRunning(); }
+    void abort() { m_fetch.abort(); }
+
+signals:
+    void loaded(const Xml::Document &document, bool ok);
+
+private:
+    HttpFetch m_fetch;
+};
+
+} // namespace Xml

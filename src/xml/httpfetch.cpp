@@ -1,0 +1,96 @@
+#include "xml/httpfetch.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <utility>
+
+namespace Xml {
+
+HttpFetch::HttpFetch(QObject *parent, FetchLimits limits)
+    : QObject(parent)
+    , m_limits(limits)
+    , m_network(new QNetworkAccessManager(this))
+{
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, &HttpFetch::fail);
+}
+
+HttpFetch::~HttpFetch()
+{
+    abort();
+}
+
+void HttpFetch::get(const QUrl &address)
+{
+    abort();
+    m_body.clear();
+
+    QNetworkRequest request(address);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(m_limits.maxRedirects);
+    request.setAttribute(
+        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Stumpticker/1.1"));
+    // Our own size cap guards decompression; Qt's ratio check would refuse good feeds.
+    request.setDecompressedSafetyCheckThreshold(m_limits.maxBodyBytes);
+
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpFetch::readAvailable);
+    connect(m_reply, &QNetworkReply::finished, this, &HttpFetch::complete);
+    m_deadline.start(m_limits.timeoutMs);
+}
+
+void HttpFetch::abort()
+{
+    m_deadline.stop();
+    if (QNetworkReply *reply = m_reply) {
+        m_reply.clear();
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HttpFetch::readAvailable()
+{
+    if (!m_reply)
+        return;
+    // Read as it arrives and count what the body really holds, whatever Content-Length says.
+    const qint64 available = m_reply->bytesAvailable();
+    if (m_body.size() + available > m_limits.maxBodyBytes) {
+        fail();
+        return;
+    }
+    m_body.append(m_reply->readAll());
+}
+
+void HttpFetch::complete()
+{
+    if (!m_reply)
+        return;
+    readAvailable();
+    if (!m_reply)
+        return; // the last read passed the cap
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool ok = m_reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    QNetworkReply *reply = m_reply;
+    m_reply.clear();
+    m_deadline.stop();
+    reply->disconnect(this);
+    reply->deleteLater();
+    QByteArray body = ok ? std::exchange(m_body, {}) : QByteArray();
+    m_body.clear();
+    emit finished(body, ok);
+}
+
+void HttpFetch::fail()
+{
+    abort();
+    m_body.clear();
+    emit finished({}, false);
+}
+
+} // namespace Xml
