@@ -1,6 +1,6 @@
+#include "addresses.h"
 #include "app/application.h"
 #include "app/form1.h"
-#include "buildconfig.h"
 
 #include <QApplication>
 
@@ -8,8 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     App::configure(application);
-    Form1 form(QUrl(QString::fromUtf8(BuildConfig::feedUrl)),
-        QUrl(QString::fromUtf8(BuildConfig::publisherUrl)));
+    Form1 form(QUrl(QString::fromUtf8(Addresses::feedUrl)),
+        QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     form.loadAndShow();
     return application.exec();
 }

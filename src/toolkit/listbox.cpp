@@ -24,7 +24,9 @@ ListBox::ListBox(QWidget *parent)
     setSortingEnabled(false);
     setUniformItemSizes(true);
     setAttribute(Qt::WA_NoMousePropagation);
-    connect(this, &QListWidget::currentRowChanged, this, [this] {
+    // Selection, not the current row: a mouse press moves the current row before it selects,
+    // the keyboard selects before it moves the current row.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (m_programmaticChanges == 0)
             emit click();
     });
@@ -56,10 +58,8 @@ qint16 ListBox::listCount() const
 
 qint16 ListBox::listIndex() const
 {
-    const int row = currentRow();
-    if (row < 0 || !item(row)->isSelected())
-        return -1;
-    return static_cast<qint16>(row);
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? qint16(-1) : static_cast<qint16>(selected.first().row());
 }
 
 void ListBox::setListIndex(int row)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <functional>
+
+class QTcpSocket;
+
+// What the server answers for one path.
+struct TestResponse
+{
+    enum class Delivery
+    {
+        Whole, // status line, headers and body at once
+        Chunked, // body in chunked transfer encoding
+        Trickle, // headers at once, then one body byte every trickleIntervalMs
+        CutOff, // headers promise the whole body, the connection closes half-way
+        Silent, // accept the request and never answer
+    };
+
+    int status = 200;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    bool sendContentLength = true;
+    Delivery delivery = Delivery::Whole;
+    int trickleIntervalMs = 1000;
+    // When set, the body is produced on demand in blocks (for bodies too large to hold).
+    qint64 generatedBodySize = 0;
+};
+
+// A small HTTP/1.1 server on 127.0.0.1, run on the test's own thread, so the program under
+// test and its server share one event loop as they would share a network.
+class HttpTestServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HttpTestServer(QObject *parent = nullptr);
+
+    quint16 port() const { return m_server.serverPort(); }
+    QUrl url(const QString &path) const;
+
+    void setResponse(const QString &path, const TestResponse &response);
+    // Short forms for the common cases.
+    void serve(const QString &path, const QByteArray &body, int status = 200,
+        const QByteArray &contentType = "application/rss+xml");
+    void redirect(const QString &path, const QUrl &to, int status = 302);
+
+    int requestCount(const QString &path) const { return m_requests.value(path); }
+    int totalRequests() const;
+    qint64 bytesSent() const { return m_bytesSent; }
+
+private:
+    void accept();
+    void readRequest(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, const QString &path);
+    void writeGenerated(QTcpSocket *socket, qint64 remaining);
+    void trickle(QTcpSocket *socket, QByteArray body, qsizetype position, int intervalMs);
+
+    QTcpServer m_server;
+    QHash<QString, TestResponse> m_responses;
+    QHash<QString, int> m_requests;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    qint64 m_bytesSent = 0;
+};

@@ -1,0 +1,197 @@
+#include "xml/document.h"
+
+#include "httptestserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QFINDTESTDATA("data/" + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QStringList titles(const Xml::Document &document)
+{
+    QStringList texts;
+    const Xml::NodeList items = document.selectNodes("rss/channel/item");
+    for (qsizetype i = 0; i < items.length(); ++i)
+        texts << items.item(i).selectSingleNode("title").text();
+    return texts;
+}
+
+} // namespace
+
+class TestDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void selectsItemsInDocumentOrder();
+    void textIsTrimmedAndKeepsCdataLiteral();
+    void firstOfSeveralChildrenAndNone();
+    void nodesKeepTheirDocumentAlive();
+    void encodings_data();
+    void encodings();
+    void refusedBodies_data();
+    void refusedBodies();
+    void entityBombsFailFast_data();
+    void entityBombsFailFast();
+    void externalEntitiesAreNeverRead();
+    void externalDtdIsNeverFetched();
+};
+
+void TestDocument::selectsItemsInDocumentOrder()
+{
+    Xml::Document document;
+    QVERIFY(document.loadXml(fixture("two-channels.xml")));
+    QCOMPARE(document.rootName(), "rss");
+    QCOMPARE(titles(document),
+        QStringList({ "First v Second - Test", "Third v Fourth - ODI", "Fifth v Sixth - T20" }));
+}
+
+void TestDocument::textIsTrimmedAndKeepsCdataLiteral()
+{
+    Xml::Document document;
+    QVERIFY(document.loadXml(fixture("odd-items.xml")));
+    const Xml::NodeList items = document.selectNodes("rss/channel/item");
+    QCOMPARE(items.item(4).selectSingleNode("title").text(), "Spaced v Out - trimmed text");
+    QCOMPARE(items.item(5).selectSingleNode("description").text(),
+        "Cdata v Markup - <b>bold</b> <img src=\"http://127.0.0.1:1/x.png\"> "
+        "<a href=\"http://127.0.0.1:1/\">link</a>");
+}
+
+void TestDocument::firstOfSeveralChildrenAndNone()
+{
+    Xml::Document document;
+    QVERIFY(document.loadXml(fixture("odd-items.xml")));
+    const Xml::NodeList items = document.selectNodes("rss/channel/item");
+    QCOMPARE(items.item(6).selectSingleNode("title").text(), "Two v Titles - first");
+    QCOMPARE(items.item(6).selectSingleNode("description").text(), "a - first description");
+    QVERIFY(items.item(2).selectSingleNode("title").isNull());
+    QVERIFY(items.item(3).selectSingleNode("description").isNull());
+    QVERIFY_THROWS_EXCEPTION(std::exception, Xml::Node().text());
+    QVERIFY_THROWS_EXCEPTION(std::exception, items.item(7));
+}
+
+void TestDocument::nodesKeepTheirDocumentAlive()
+{
+    Xml::Node kept;
+    {
+        Xml::Document document;
+        QVERIFY(document.loadXml(fixture("three.xml")));
+        kept = document.selectNodes("rss/channel/item").item(1);
+        document = Xml::Document(); // the only document handle moves on
+    }
+    QCOMPARE(kept.selectSingleNode("title").text(), "england v Pakistan - 2nd ODI");
+}
+
+void TestDocument::encodings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("description");
+    const QString title = QString::fromUtf8("Curaçao v Réunion - T20");
+    QTest::newRow("ISO-8859-1") << "latin1.xml" << title
+                                << QString::fromUtf8("Curaçao v Réunion - 'Curaçao' 120/4");
+    const QString full = QString::fromUtf8("Curaçao v Réunion - “Curaçao” 120/4 €");
+    QTest::newRow("windows-1252") << "windows-1252.xml" << title << full;
+    QTest::newRow("UTF-16LE with BOM") << "utf16le-bom.xml" << title << full;
+    QTest::newRow("UTF-8 with BOM") << "utf8-bom.xml" << title << full;
+}
+
+void TestDocument::encodings()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, description);
+    Xml::Document document;
+    QVERIFY(document.loadXml(fixture(file)));
+    const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
+    QCOMPARE(item.selectSingleNode("title").text(), title);
+    QCOMPARE(item.selectSingleNode("description").text(), description);
+}
+
+void TestDocument::refusedBodies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not well-formed") << fixture("not-well-formed.xml");
+    QTest::newRow("HTML error page") << fixture("error-page.html");
+    QTest::newRow("unknown encoding") << fixture("unknown-encoding.xml");
+    QTest::newRow("character reference out of range") << fixture("char-ref-out-of-range.xml");
+    QTest::newRow("control characters") << fixture("control-characters.xml");
+    QTest::newRow("text only") << QByteArray("just some text");
+    QTest::newRow("NUL bytes") << QByteArray("<rss>\0</rss>", 12);
+}
+
+void TestDocument::refusedBodies()
+{
+    QFETCH(QByteArray, body);
+    Xml::Document document;
+    QVERIFY(document.loadXml(fixture("three.xml")));
+    QVERIFY(!document.loadXml(body));
+    QVERIFY(!document.hasElements());
+    QCOMPARE(document.rootName(), QString());
+    QCOMPARE(document.selectNodes("rss/channel/item").length(), 0);
+}
+
+void TestDocument::entityBombsFailFast_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("billion laughs") << "billion-laughs.xml";
+    QTest::newRow("quadratic blowup") << "quadratic-blowup.xml";
+}
+
+void TestDocument::entityBombsFailFast()
+{
+    QFETCH(QString, file);
+    const QByteArray body = fixture(file);
+    QElapsedTimer clock;
+    clock.start();
+    Xml::Document document;
+    QVERIFY(!document.loadXml(body));
+    QVERIFY(!document.hasElements());
+    QVERIFY2(clock.elapsed() < 1000, "an entity bomb must not be expanded");
+}
+
+void TestDocument::externalEntitiesAreNeverRead()
+{
+    QTemporaryFile secret;
+    QVERIFY(secret.open());
+    secret.write("TOP-SECRET-CONTENT");
+    secret.flush();
+    const QByteArray body = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss [<!ENTITY xxe SYSTEM \"file://"
+        + QFile::encodeName(secret.fileName())
+        + "\">]>\n<rss><channel><item><title>A v B - &xxe;</title>"
+          "<description>&xxe;</description></item></channel></rss>";
+    Xml::Document document;
+    if (document.loadXml(body)) {
+        const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
+        QVERIFY(!item.selectSingleNode("title").text().contains("TOP-SECRET"));
+        QVERIFY(!item.selectSingleNode("description").text().contains("TOP-SECRET"));
+    }
+}
+
+void TestDocument::externalDtdIsNeverFetched()
+{
+    HttpTestServer server;
+    server.serve("/evil.dtd", "<!ENTITY title \"FROM-THE-DTD\">", 200, "application/xml-dtd");
+    const QByteArray body = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss SYSTEM \""
+        + server.url("/evil.dtd").toEncoded()
+        + "\">\n<rss><channel><item><title>A v B - &title;</title></item></channel></rss>";
+    Xml::Document document;
+    if (document.loadXml(body))
+        QVERIFY(!titles(document).join("").contains("FROM-THE-DTD"));
+    QTest::qWait(100);
+    QCOMPARE(server.totalRequests(), 0);
+}
+
+QTEST_MAIN(TestDocument)
+#include "tst_document.moc"

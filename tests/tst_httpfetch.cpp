@@ -1,0 +1,185 @@
+#include "xml/httpfetch.h"
+
+#include "httptestserver.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QFINDTESTDATA("data/" + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+constexpr qint64 MiB = 1024 * 1024;
+
+} // namespace
+
+class TestHttpFetch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void transport_data();
+    void transport();
+    void oversizeBodyIsAbortedEarly_data();
+    void oversizeBodyIsAbortedEarly();
+    void tricklingServerTimesOutWhileTheLoopRuns();
+    void abortedFetchReportsNothing();
+};
+
+void TestHttpFetch::transport_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray three = fixture("three.xml");
+    QTest::newRow("200") << "/feed" << true << three;
+    QTest::newRow("empty 200") << "/empty" << true << QByteArray();
+    QTest::newRow("chunked") << "/chunked" << true << three;
+    QTest::newRow("gzip") << "/gzip" << true << three;
+    QTest::newRow("three redirects") << "/r3" << true << three;
+    QTest::newRow("four redirects") << "/r4" << false << QByteArray();
+    QTest::newRow("redirect loop") << "/loop" << false << QByteArray();
+    QTest::newRow("404") << "/missing" << false << QByteArray();
+    QTest::newRow("500") << "/500" << false << QByteArray();
+    QTest::newRow("503") << "/503" << false << QByteArray();
+    QTest::newRow("cut off") << "/cut" << false << QByteArray();
+    QTest::newRow("connection refused") << "refused" << false << QByteArray();
+    QTest::newRow("host does not resolve") << "unresolvable" << false << QByteArray();
+}
+
+void TestHttpFetch::transport()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, body);
+
+    HttpTestServer server;
+    const QByteArray three = fixture("three.xml");
+    server.serve("/feed", three);
+    server.serve("/empty", {});
+    TestResponse chunked;
+    chunked.body = three;
+    chunked.delivery = TestResponse::Delivery::Chunked;
+    server.setResponse("/chunked", chunked);
+    TestResponse gzip;
+    gzip.body = fixture("three.xml.gz");
+    gzip.headers = { { "Content-Encoding", "gzip" } };
+    server.setResponse("/gzip", gzip);
+    server.redirect("/r3", server.url("/r2"));
+    server.redirect("/r2", server.url("/r1"), 301);
+    server.redirect("/r1", server.url("/feed"), 307);
+    server.redirect("/r4", server.url("/r3"));
+    server.redirect("/loop", server.url("/loop"));
+    server.serve("/500", "oops", 500, "text/plain");
+    server.serve("/503", fixture("error-page.html"), 503, "text/html");
+    TestResponse cut;
+    cut.body = three;
+    cut.delivery = TestResponse::Delivery::CutOff;
+    server.setResponse("/cut", cut);
+
+    QUrl address = server.url(path);
+    if (path == "refused") {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        address = QUrl(QStringLiteral("http://127.0.0.1:%1/feed").arg(closed.serverPort()));
+    } else if (path == "unresolvable") {
+        address = QUrl("http://no-such-host.invalid/rss/livescores.xml");
+    }
+
+    Xml::HttpFetch fetch;
+    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    fetch.get(address);
+    QVERIFY(fetch.isRunning());
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.at(0).at(1).toBool(), ok);
+    QCOMPARE(finished.at(0).at(0).toByteArray(), body);
+    QVERIFY(!fetch.isRunning());
+}
+
+void TestHttpFetch::oversizeBodyIsAbortedEarly_data()
+{
+    QTest::addColumn<bool>("contentLength");
+    QTest::addColumn<bool>("gzip");
+    QTest::newRow("50 MiB with Content-Length") << true << false;
+    QTest::newRow("50 MiB without Content-Length") << false << false;
+    QTest::newRow("gzip expanding past the cap") << true << true;
+}
+
+void TestHttpFetch::oversizeBodyIsAbortedEarly()
+{
+    QFETCH(bool, contentLength);
+    QFETCH(bool, gzip);
+    HttpTestServer server;
+    TestResponse huge;
+    huge.sendContentLength = contentLength;
+    if (gzip) {
+        huge.body = fixture("gzip-bomb.xml.gz");
+        huge.headers = { { "Content-Encoding", "gzip" } };
+    } else {
+        huge.generatedBodySize = 50 * MiB;
+    }
+    server.setResponse("/huge", huge);
+
+    Xml::HttpFetch fetch;
+    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    fetch.get(server.url("/huge"));
+    QVERIFY(finished.wait(20'000));
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QVERIFY(finished.at(0).at(0).toByteArray().isEmpty());
+    // The transfer stops near the cap rather than running to 50 MiB.
+    QVERIFY2(server.bytesSent() < 20 * MiB, QByteArray::number(server.bytesSent()));
+}
+
+void TestHttpFetch::tricklingServerTimesOutWhileTheLoopRuns()
+{
+    HttpTestServer server;
+    TestResponse trickle;
+    trickle.body = fixture("three.xml");
+    trickle.delivery = TestResponse::Delivery::Trickle;
+    trickle.trickleIntervalMs = 200;
+    server.setResponse("/slow", trickle);
+
+    Xml::FetchLimits limits;
+    limits.timeoutMs = 1500;
+    Xml::HttpFetch fetch(nullptr, limits);
+    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    int beats = 0;
+    QTimer heartbeat;
+    connect(&heartbeat, &QTimer::timeout, [&beats] { ++beats; });
+    heartbeat.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    fetch.get(server.url("/slow"));
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(finished.at(0).at(1).toBool(), false);
+    QVERIFY(clock.elapsed() >= 1400 && clock.elapsed() < 5000);
+    QVERIFY2(beats > 15, "the event loop must keep running during the download");
+}
+
+void TestHttpFetch::abortedFetchReportsNothing()
+{
+    HttpTestServer server;
+    TestResponse silent;
+    silent.delivery = TestResponse::Delivery::Silent;
+    server.setResponse("/silent", silent);
+    Xml::HttpFetch fetch;
+    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    fetch.get(server.url("/silent"));
+    QTRY_COMPARE(server.requestCount("/silent"), 1);
+    fetch.abort();
+    QVERIFY(!fetch.isRunning());
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 0);
+}
+
+QTEST_MAIN(TestHttpFetch)
+#include "tst_httpfetch.moc"

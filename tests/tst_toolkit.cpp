@@ -1,0 +1,175 @@
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+#include "toolkit/operationerror.h"
+#include "toolkit/statements.h"
+#include "toolkit/timer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void labelCaptionReadsBackExactly_data();
+    void labelCaptionReadsBackExactly();
+    void labelBorderStyle();
+    void listClickOnlyForTheUsersChoice();
+    void listRefusesRowsItDoesNotHave();
+    void listSelectionAndText();
+    void timerTicksOnlyWhileEnabled();
+    void failingStatementIsSkipped();
+    void controlsKeepPointerMovesFromTheForm();
+};
+
+void TestToolkit::labelCaptionReadsBackExactly_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Done. "
+                           << "Done. ";
+    QTest::newRow("CR LF breaks the line") << "MATCH : A\r\n\r\nB"
+                                           << "MATCH : A\n\nB";
+    QTest::newRow("markup stays text") << "<b>bold</b> <img src=x>"
+                                       << "<b>bold</b> <img src=x>";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestToolkit::labelCaptionReadsBackExactly()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QWidget window;
+    Toolkit::Label label(&window);
+    label.setCaption(caption);
+    QCOMPARE(label.caption(), caption);
+    QCOMPARE(label.text(), shown);
+    QCOMPARE(label.textFormat(), Qt::PlainText);
+}
+
+void TestToolkit::labelBorderStyle()
+{
+    QWidget window;
+    Toolkit::Label label(&window);
+    QCOMPARE(label.borderStyle(), 0);
+    label.setBorderStyle(1);
+    QCOMPARE(label.borderStyle(), 1);
+    QCOMPARE(label.contentsMargins(), QMargins(1, 1, 1, 1));
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, label.setBorderStyle(2));
+    QCOMPARE(label.borderStyle(), 1);
+    label.setBorderStyle(0);
+    QCOMPARE(label.contentsMargins(), QMargins());
+}
+
+void TestToolkit::listClickOnlyForTheUsersChoice()
+{
+    QWidget window;
+    window.resize(300, 200);
+    Toolkit::ListBox list(&window);
+    list.setGeometry(0, 0, 300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(&list, &Toolkit::ListBox::click);
+
+    list.addItems({ "one", "two", "three" });
+    list.addItem("four");
+    list.setListIndex(1);
+    list.setListIndex(-1);
+    list.clear();
+    list.addItems({ "one", "two", "three" });
+    QCOMPARE(clicks.count(), 0);
+
+    const QRect second = list.visualItemRect(list.item(1));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.listIndex(), 1);
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(list.listIndex(), 2);
+    QTest::keyClick(&list, Qt::Key_Home);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(list.listIndex(), 0);
+}
+
+void TestToolkit::listRefusesRowsItDoesNotHave()
+{
+    QWidget window;
+    Toolkit::ListBox list(&window);
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(0));
+    list.addItems({ "a", "b", "c" });
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(3));
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(-2));
+    QCOMPARE(list.listIndex(), -1);
+    list.setListIndex(2);
+    QCOMPARE(list.listIndex(), 2);
+}
+
+void TestToolkit::listSelectionAndText()
+{
+    QWidget window;
+    Toolkit::ListBox list(&window);
+    QCOMPARE(list.listCount(), 0);
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.currentText(), QString());
+    list.addItems({ "Australia v India ", "" });
+    QCOMPARE(list.listCount(), 2);
+    list.setListIndex(0);
+    QCOMPARE(list.currentText(), "Australia v India ");
+    list.clear();
+    QCOMPARE(list.listIndex(), -1);
+    QCOMPARE(list.listCount(), 0);
+}
+
+void TestToolkit::timerTicksOnlyWhileEnabled()
+{
+    QObject owner;
+    Toolkit::Timer timer(20, false, &owner);
+    QSignalSpy ticks(&timer, &Toolkit::Timer::tick);
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), 0);
+    timer.setEnabled(true);
+    QVERIFY(timer.enabled());
+    QVERIFY(ticks.wait(1000));
+    timer.setEnabled(false);
+    const int seen = ticks.count();
+    QTest::qWait(60);
+    QCOMPARE(ticks.count(), seen);
+}
+
+void TestToolkit::failingStatementIsSkipped()
+{
+    QStringList ran;
+    Toolkit::resumeNext([&] { ran << "first"; });
+    Toolkit::resumeNext([&] {
+        throw Toolkit::OperationError("refused");
+        ran << "never";
+    });
+    Toolkit::resumeNext([&] { ran << "third"; });
+    QCOMPARE(ran, QStringList({ "first", "third" }));
+}
+
+void TestToolkit::controlsKeepPointerMovesFromTheForm()
+{
+    Toolkit::Form form;
+    form.resize(200, 100);
+    Toolkit::Label label(&form);
+    label.setGeometry(10, 10, 50, 20); // transparent and without text
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy formMoves(&form, &Toolkit::Form::mouseMove);
+    QSignalSpy labelMoves(&label, &Toolkit::Control::mouseMove);
+
+    QTest::mouseMove(&label, QPoint(5, 5));
+    QCOMPARE(labelMoves.count(), 1);
+    QCOMPARE(formMoves.count(), 0);
+    QTest::mouseMove(&form, QPoint(150, 80));
+    QCOMPARE(formMoves.count(), 1);
+}
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
