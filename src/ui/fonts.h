@@ -14,7 +14,7 @@ struct FontStandIn
 };
 
 inline constexpr FontStandIn fontStandIns[] = {
-    { "MS Sans Serif", "Liberation Sans" },
+    { "MS Sans Serif", "DejaVu Sans Condensed" },
     { "Arial", "Liberation Sans" },
     { "Times New Roman", "Liberation Serif" },
     { "Courier New", "Liberation Mono" },

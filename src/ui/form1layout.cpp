@@ -41,10 +41,18 @@ struct LabelLook
     QFont font;
 };
 
+// Controls are made topmost first, so each new one goes under those made before it.
+template <typename Control> Control *makeControl(Toolkit::Form &form, const char *name)
+{
+    auto *control = new Control(&form);
+    control->setObjectName(QLatin1String(name));
+    control->lower();
+    return control;
+}
+
 Toolkit::Label *makeLabel(Toolkit::Form &form, const char *name, const LabelLook &look)
 {
-    auto *label = new Toolkit::Label(&form);
-    label->setObjectName(QLatin1String(name));
+    auto *label = makeControl<Toolkit::Label>(form, name);
     label->setGeometry(look.geometry);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, look.text);
@@ -66,8 +74,7 @@ Toolkit::Label *makeLabel(Toolkit::Form &form, const char *name, const LabelLook
 Toolkit::Image *makeImage(
     Toolkit::Form &form, const char *name, QRect geometry, const QString &toolTip)
 {
-    auto *image = new Toolkit::Image(&form);
-    image->setObjectName(QLatin1String(name));
+    auto *image = makeControl<Toolkit::Image>(form, name);
     image->setGeometry(geometry);
     image->setToolTip(toolTip);
     image->setAccessibleDescription(toolTip);
@@ -94,8 +101,7 @@ private:
 
 Toolkit::ListBox *makeList(Toolkit::Form &form)
 {
-    auto *list = new Toolkit::ListBox(&form);
-    list->setObjectName(QStringLiteral("lstGames"));
+    auto *list = makeControl<Toolkit::ListBox>(form, "lstGames");
     list->setGeometry(133, 40, 335, 28);
     list->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -185,13 +191,6 @@ Form1Controls setupForm1(Toolkit::Form &form)
         { { 10, 89, 530, 64 }, {}, {}, windowBackground(), QColor(0, 0, 192), true, left,
             designFont(QStringLiteral("Arial"), 9) });
 
-    // Topmost first: raising the controls from the bottom of the order up leaves the first
-    // one on top.
-    const QWidget *stacking[]
-        = { c.lstGames, c.Image2, c.Label9, c.Label10, c.lblBr, c.lblTotGame, c.Label8, c.Label7,
-              c.Label6, c.Label5, c.Label4, c.Image1, c.Label3, c.Label2, c.Label1, c.lblStatus };
-    for (auto it = std::rbegin(stacking); it != std::rend(stacking); ++it)
-        const_cast<QWidget *>(*it)->raise();
     return c;
 }
 

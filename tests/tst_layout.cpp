@@ -1,0 +1,302 @@
+#include "app/application.h"
+#include "app/form1.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Qt::Alignment)
+
+namespace {
+
+const QColor bar(112, 139, 222);
+const QColor black(0, 0, 0);
+
+QColor roleColor(QPalette::ColorRole role)
+{
+    return QApplication::palette().color(role);
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void window();
+    void controls_data();
+    void controls();
+    void stackingAndTabOrder();
+    void imagesStretchTheirPictures();
+    void listShowsTwoRowsAndScrollsForMore();
+    void renderedWindow();
+    void hotSpotFrameHiddenUnderTheBar();
+
+private:
+    std::unique_ptr<Form1> makeForm();
+};
+
+void TestLayout::initTestCase()
+{
+    App::configure(*qApp);
+}
+
+std::unique_ptr<Form1> TestLayout::makeForm()
+{
+    auto form = std::make_unique<Form1>(
+        QUrl("http://127.0.0.1:1/rss/livescores.xml"), QUrl("http://127.0.0.1:1/"));
+    form->loadAndShow();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        qFatal("window not shown");
+    return form;
+}
+
+void TestLayout::window()
+{
+    const auto form = makeForm();
+    QCOMPARE(form->windowTitle(), "Stumpticker");
+    QCOMPARE(form->size(), QSize(548, 193));
+    QCOMPARE(form->minimumSize(), QSize(548, 193));
+    QCOMPARE(form->maximumSize(), QSize(548, 193));
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!form->windowIcon().isNull());
+    QCOMPARE(form->windowIcon().availableSizes().value(0), QSize(32, 32));
+    QCOMPARE(form->picture().size(), QSize(548, 194));
+    const QRect screen = form->screen()->availableGeometry();
+    QVERIFY(qAbs(form->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(form->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestLayout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QColor>("background"); // invalid: transparent
+    QTest::addColumn<QColor>("textColor");
+    QTest::addColumn<bool>("framed");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    const QColor none;
+    const QColor windowBackground = roleColor(QPalette::Base);
+    const QColor windowText = roleColor(QPalette::Text);
+    const QColor buttonText = roleColor(QPalette::ButtonText);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
+    const QString standard = "DejaVu Sans Condensed";
+    const QString arial = "Liberation Sans";
+
+    auto row = [&](const char *name, QRect geometry, QString text, QString toolTip,
+                   QColor background, QColor textColor, bool framed, Qt::Alignment alignment,
+                   QString family, int pixelSize, bool bold) {
+        QTest::newRow(name) << QString(name) << geometry << text << toolTip << background
+                            << textColor << framed << alignment << family << pixelSize << bold;
+    };
+    row("Label9", { 138, 158, 339, 19 }, "Scores from the live feed, refreshed every 30 seconds",
+        "", none, buttonText, false, left, standard, 11, false);
+    row("lblBr", { 5, 178, 484, 12 }, "", "", none, QColor(0, 0, 128), false, left, standard, 11,
+        false);
+    row("Label10", { 203, 75, 99, 15 }, "LIVE SCORE CARD", "", none, windowText, true, left,
+        standard, 11, false);
+    row("lblTotGame", { 472, 47, 74, 17 }, "", "Total Number of Matches available Today", none,
+        windowText, false, left, arial, 11, true);
+    row("Label8", { 547, -1, 1, 194 }, "", "", black, black, false, left, standard, 11, false);
+    row("Label7", { 0, 2, 1, 190 }, "", "", black, black, false, left, standard, 11, false);
+    row("Label6", { -1, 192, 550, 1 }, "", "", black, black, false, left, standard, 11, false);
+    row("Label5", { -1, -2, 548, 4 }, "", "", bar, black, false, left, standard, 11, false);
+    row("Label4", { 54, 20, 453, 14 },
+        " Your Front Row Seat to Major Cricket Matches Around The Globe", "", none, buttonText,
+        false, centre, "Liberation Serif", 11, false);
+    row("Label3", { 11, 46, 116, 16 }, "Today's Live Matches", "", none, windowText, false, left,
+        arial, 11, false);
+    row("Label2", { 525, 0, 20, 18 }, "", "Terminate Stumpticker", none, black, false, left,
+        standard, 11, false);
+    row("Label1", { 18, 3, 502, 14 }, "Stumpticker 1.1", "", none, buttonText, false, centre,
+        "Liberation Mono", 11, true);
+    row("lblStatus", { 10, 89, 530, 64 }, "", "", windowBackground, QColor(0, 0, 192), true, left,
+        arial, 12, false);
+}
+
+void TestLayout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QColor, background);
+    QFETCH(QColor, textColor);
+    QFETCH(bool, framed);
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    const auto form = makeForm();
+    const auto *label = form->findChild<Toolkit::Label *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->caption(), text);
+    QCOMPARE(label->toolTip(), toolTip);
+    QCOMPARE(label->accessibleDescription(), toolTip);
+    QCOMPARE(label->autoFillBackground(), background.isValid());
+    if (background.isValid())
+        QCOMPARE(label->palette().color(QPalette::Window), background);
+    QCOMPARE(label->palette().color(QPalette::WindowText), textColor);
+    QCOMPARE(label->borderStyle(), framed ? 1 : 0);
+    QCOMPARE(label->alignment(), alignment);
+    QCOMPARE(QFontInfo(label->font()).family(), family);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+    QVERIFY(!label->font().italic() && !label->font().underline() && !label->font().strikeOut());
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->wordWrap());
+}
+
+void TestLayout::stackingAndTabOrder()
+{
+    const auto form = makeForm();
+    QStringList bottomUp;
+    for (const QObject *child : form->children()) {
+        if (child->isWidgetType())
+            bottomUp.prepend(child->objectName());
+    }
+    QCOMPARE(bottomUp,
+        QStringList({ "lstGames", "Image2", "Label9", "lblBr", "Label10", "lblTotGame", "Label8",
+            "Label7", "Label6", "Label5", "Label4", "Image1", "Label3", "Label2", "Label1",
+            "lblStatus" }));
+    // The list is the only control that takes the keyboard focus.
+    QList<QWidget *> focusable;
+    for (QWidget *widget : form->findChildren<QWidget *>()) {
+        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(form.get())
+            && widget->parentWidget() == form.get())
+            focusable << widget;
+    }
+    QCOMPARE(focusable.size(), 1);
+    QCOMPARE(focusable.first()->objectName(), "lstGames");
+    const auto *list = form->controls().lstGames;
+    QCOMPARE(list->toolTip(), "Watch Live Score of a Selected Match");
+    QCOMPARE(list->accessibleDescription(), list->toolTip());
+    QCOMPARE(list->geometry(), QRect(133, 40, 335, 28));
+    QCOMPARE(QFontInfo(list->font()).family(), "DejaVu Sans");
+    QVERIFY(list->font().bold());
+    QCOMPARE(list->font().pixelSize(), 11);
+    QVERIFY(!list->isSortingEnabled());
+    QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+void TestLayout::imagesStretchTheirPictures()
+{
+    const auto form = makeForm();
+    const Ui::Form1Controls &c = form->controls();
+    QCOMPARE(c.Image1->geometry(), QRect(4, 4, 14, 14));
+    QCOMPARE(c.Image2->geometry(), QRect(498, 154, 25, 25));
+    QVERIFY(c.Image1->hasScaledContents() && c.Image2->hasScaledContents());
+    QCOMPARE(c.Image1->picture().size(), QSize(32, 32));
+    QCOMPARE(c.Image2->picture().size(), QSize(50, 40));
+    QCOMPARE(c.Image2->toolTip(), "Visit Delvelopers Website");
+    QCOMPARE(c.Image2->accessibleDescription(), "Visit Delvelopers Website");
+    QCOMPARE(c.Image1->toolTip(), "");
+}
+
+void TestLayout::listShowsTwoRowsAndScrollsForMore()
+{
+    const auto form = makeForm();
+    auto *list = form->controls().lstGames;
+    list->addItems({ "Australia v India ", "England v Pakistan " });
+    QTest::qWait(20);
+    QVERIFY(!list->verticalScrollBar()->isVisible());
+    QCOMPARE(list->visualItemRect(list->item(0)), QRect(0, 0, list->viewport()->width(), 13));
+    QCOMPARE(list->visualItemRect(list->item(1)).bottom(), 25);
+    QCOMPARE(list->viewport()->geometry(), QRect(1, 1, 333, 26));
+
+    list->addItem("South Africa v New Zealand");
+    QTest::qWait(20);
+    QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+    // Inside the border, along the right edge.
+    const QScrollBar *scrollBar = list->verticalScrollBar();
+    const QRect inList(scrollBar->mapTo(list, QPoint(0, 0)), scrollBar->size());
+    QVERIFY(QRect(1, 1, 333, 26).contains(inList));
+    QCOMPARE(inList.right(), 333);
+}
+
+void TestLayout::renderedWindow()
+{
+    const auto form = makeForm();
+    const QImage image = form->grab().toImage();
+    QCOMPARE(image.size(), QSize(548, 193));
+    auto at = [&image](int x, int y) { return image.pixelColor(x, y); };
+
+    for (int x : { 0, 10, 300, 546 }) {
+        QCOMPARE(at(x, 0), bar);
+        QCOMPARE(at(x, 1), bar);
+    }
+    for (int y : { 2, 100, 191 })
+        QCOMPARE(at(0, y), black);
+    for (int y : { 0, 1, 100, 192 })
+        QCOMPARE(at(547, y), black);
+    for (int x : { 0, 1, 300, 547 })
+        QCOMPARE(at(x, 192), black);
+
+    // The detail box: white inside a black frame, its top line shared with the caption tab.
+    const QColor white = roleColor(QPalette::Base);
+    for (int x : { 10, 100, 539 }) {
+        QCOMPARE(at(x, 89), black);
+        QCOMPARE(at(x, 152), black);
+    }
+    QCOMPARE(at(10, 120), black);
+    QCOMPARE(at(539, 120), black);
+    QCOMPARE(at(400, 130), white);
+    QCOMPARE(at(203, 75), black);
+    QCOMPARE(at(301, 80), black);
+    QCOMPARE(at(203, 89), black);
+
+    // The list's flat border and white inside.
+    QCOMPARE(at(133, 40), black);
+    QCOMPARE(at(467, 67), black);
+    QCOMPARE(at(300, 60), white);
+
+    // The icon in the title strip and the squeezed logo.
+    const QImage icon = form->windowIcon()
+                            .pixmap(32, 32)
+                            .scaled(14, 14, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .toImage();
+    QCOMPARE(at(4 + 7, 4 + 7), icon.pixelColor(7, 7));
+    QCOMPARE(at(4, 4), icon.pixelColor(0, 0));
+    const QImage logo = form->controls()
+                            .Image2->picture()
+                            .scaled(25, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .toImage();
+    QCOMPARE(at(498 + 12, 154 + 12), logo.pixelColor(12, 12));
+    QCOMPARE(at(498, 154), logo.pixelColor(0, 0));
+}
+
+void TestLayout::hotSpotFrameHiddenUnderTheBar()
+{
+    const auto form = makeForm();
+    const QImage plain = form->grab().toImage();
+    form->controls().Label2->setBorderStyle(1);
+    const QImage framed = form->grab().toImage();
+    for (int x = 525; x <= 544; ++x) {
+        QCOMPARE(framed.pixelColor(x, 0), bar);
+        QCOMPARE(framed.pixelColor(x, 1), bar);
+        QCOMPARE(framed.pixelColor(x, 17), black);
+    }
+    for (int y = 2; y <= 17; ++y) {
+        QCOMPARE(framed.pixelColor(525, y), black);
+        QCOMPARE(framed.pixelColor(544, y), black);
+    }
+    QVERIFY(plain.pixelColor(525, 10) != black);
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
