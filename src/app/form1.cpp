@@ -6,7 +6,6 @@
 #include "toolkit/statements.h"
 #include "toolkit/timer.h"
 
-#include <QCursor>
 #include <QDesktopServices>
 #include <QWindow>
 
@@ -32,11 +31,13 @@ void Form1::wireControls()
     connect(c.Timer1, &Toolkit::Timer::tick, this, &Form1::Timer1_Timer);
     connect(c.lstGames, &Toolkit::ListBox::click, this, &Form1::lstGames_Click);
     connect(c.Label1, &Toolkit::Control::mouseDown, this,
-        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint) {
-            Label1_MouseDown(button, shift);
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
+            Label1_MouseDown(button, shift, m_controls.Label1->mapToGlobal(position));
         });
     connect(c.Label1, &Toolkit::Control::mouseMove, this,
-        [this](Qt::MouseButtons buttons) { Label1_MouseMove(buttons); });
+        [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint position) {
+            Label1_MouseMove(buttons, m_controls.Label1->mapToGlobal(position));
+        });
     connect(this, &Toolkit::Form::mouseMove, this, &Form1::Form_MouseMove);
     connect(c.Label2, &Toolkit::Control::mouseMove, this, &Form1::Label2_MouseMove);
     connect(c.Label2, &Toolkit::Control::click, this, &Form1::Label2_Click);
@@ -87,7 +88,7 @@ void Form1::lstGames_Click()
     resumeNext([&] { ShowGame(); });
 }
 
-void Form1::Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers)
+void Form1::Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pointer)
 {
     if (button != Qt::LeftButton)
         return;
@@ -95,23 +96,18 @@ void Form1::Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers)
     // window follows the pointer by our own hand until the button is released.
     if (QWindow *window = windowHandle(); window && window->startSystemMove())
         return;
-    m_dragOffset = QCursor::pos() - frameGeometry().topLeft();
+    m_dragOffset = pointer - pos();
 }
 
-void Form1::Label1_MouseMove(Qt::MouseButtons buttons)
+void Form1::Label1_MouseMove(Qt::MouseButtons buttons, QPoint pointer)
 {
     if (m_dragOffset) {
         if (buttons & Qt::LeftButton)
-            moveWindowWithPointer();
+            move(pointer - *m_dragOffset);
         else
             m_dragOffset.reset();
     }
     m_controls.Label2->setBorderStyle(Toolkit::Label::NoBorder);
-}
-
-void Form1::moveWindowWithPointer()
-{
-    move(QCursor::pos() - *m_dragOffset);
 }
 
 void Form1::Form_MouseMove()

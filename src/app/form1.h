@@ -30,9 +30,9 @@ public:
     void Timer2_Timer();
     void Timer1_Timer();
     void lstGames_Click();
-    void Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+    void Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pointer);
     void Form_MouseMove();
-    void Label1_MouseMove(Qt::MouseButtons buttons);
+    void Label1_MouseMove(Qt::MouseButtons buttons, QPoint pointer);
     void Label2_MouseMove();
     void Label2_Click();
     void Image2_Click();
@@ -51,12 +51,12 @@ protected:
 
 private:
     void wireControls();
-    void moveWindowWithPointer();
 
     Ui::Form1Controls m_controls;
     Feed::FeedFields m_fields;
     Feed::ScoreFeed m_feed;
     QUrl m_publisherAddress;
-    // Set while the window follows the pointer by our own hand (no window manager to ask).
+    // Where the pointer holds the window, while it follows the pointer by our own hand
+    // (there is no window manager to ask).
     std::optional<QPoint> m_dragOffset;
 };

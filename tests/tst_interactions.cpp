@@ -1,0 +1,242 @@
+#include "app/application.h"
+#include "app/form1.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+
+#include "httptestserver.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString feedPath = QStringLiteral("/rss/livescores.xml");
+const QUrl publisher("http://127.0.0.1:9/publisher");
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QFINDTESTDATA("data/" + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+// Receives the addresses that the desktop would have opened.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class TestInteractions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { App::configure(*qApp); }
+    void init();
+    void cleanup();
+
+    void choosingARowShowsItsMatch_data();
+    void choosingARowShowsItsMatch();
+    void choiceIsStoredEvenWhenNothingCanBeShown();
+    void onlyTheLeftButtonDrags_data();
+    void onlyTheLeftButtonDrags();
+    void hoverFrameFollowsThePointer();
+    void closeHotSpot_data();
+    void closeHotSpot();
+    void logoOpensThePublishersSite();
+
+private:
+    void loadThreeMatches();
+    void hover(QWidget *widget, QPoint at = { 2, 2 });
+
+    std::unique_ptr<HttpTestServer> m_server;
+    std::unique_ptr<Form1> m_form;
+    const Ui::Form1Controls *c = nullptr;
+};
+
+void TestInteractions::init()
+{
+    m_server = std::make_unique<HttpTestServer>();
+    m_server->serve(feedPath, fixture("three.xml"));
+    m_form = std::make_unique<Form1>(m_server->url(feedPath), publisher);
+    c = &m_form->controls();
+    m_form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+}
+
+void TestInteractions::cleanup()
+{
+    m_form.reset();
+    m_server.reset();
+}
+
+void TestInteractions::loadThreeMatches()
+{
+    QSignalSpy finished(m_form.get(), &Form1::loadFinished);
+    m_form->Timer2_Timer();
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(c->lstGames->listIndex(), 0);
+}
+
+void TestInteractions::hover(QWidget *widget, QPoint at)
+{
+    QTest::mouseMove(widget, at);
+}
+
+void TestInteractions::choosingARowShowsItsMatch_data()
+{
+    QTest::addColumn<QList<int>>("keys"); // none: a mouse click on the row
+    QTest::addColumn<int>("row");
+    QTest::newRow("mouse on the second row") << QList<int> {} << 1;
+    QTest::newRow("Down") << QList<int> { Qt::Key_Down } << 1;
+    QTest::newRow("End") << QList<int> { Qt::Key_End } << 2;
+    QTest::newRow("End, Up") << QList<int> { Qt::Key_End, Qt::Key_Up } << 1;
+    QTest::newRow("Page Down") << QList<int> { Qt::Key_PageDown } << 1;
+    QTest::newRow("End, Page Up, Home")
+        << QList<int> { Qt::Key_End, Qt::Key_PageUp, Qt::Key_Home } << 0;
+}
+
+void TestInteractions::choosingARowShowsItsMatch()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, row);
+    loadThreeMatches();
+    if (keys.isEmpty()) {
+        QTest::mouseClick(c->lstGames->viewport(), Qt::LeftButton, {},
+            c->lstGames->visualItemRect(c->lstGames->item(row)).center());
+    } else {
+        c->lstGames->setFocus();
+        for (int key : keys)
+            QTest::keyClick(c->lstGames, Qt::Key(key));
+    }
+    QCOMPARE(c->lstGames->listIndex(), row);
+    QCOMPARE(m_form->fields().intSelGame, row);
+    QCOMPARE(m_form->fields().strSelGame.value_or("?"), c->lstGames->item(row)->text());
+    QVERIFY(c->lblStatus->caption().startsWith(
+        "MATCH : " + c->lstGames->item(row)->text().toUpper() + "\r\n\r\n"));
+}
+
+void TestInteractions::choiceIsStoredEvenWhenNothingCanBeShown()
+{
+    // Rows that no load has listed: there is no item behind them to show.
+    c->lblStatus->setCaption("earlier text");
+    c->lstGames->addItems({ "first", "second" });
+    c->lstGames->setEnabled(true);
+    QTest::mouseClick(c->lstGames->viewport(), Qt::LeftButton, {},
+        c->lstGames->visualItemRect(c->lstGames->item(1)).center());
+    QCOMPARE(m_form->fields().intSelGame, 1);
+    QCOMPARE(c->lblStatus->caption(), "earlier text");
+
+    // The next load selects the stored row number again.
+    m_form->Timer2_Timer();
+    QSignalSpy finished(m_form.get(), &Form1::loadFinished);
+    QVERIFY(finished.wait(10'000));
+    QCOMPARE(c->lstGames->listIndex(), 1);
+    QVERIFY(c->lblStatus->caption().startsWith("MATCH : ENGLAND V PAKISTAN"));
+}
+
+void TestInteractions::onlyTheLeftButtonDrags_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("drags");
+    QTest::newRow("left") << Qt::LeftButton << Qt::KeyboardModifiers() << true;
+    QTest::newRow("left with Shift")
+        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+    QTest::newRow("left with Ctrl and Alt")
+        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << true;
+    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << Qt::KeyboardModifiers() << false;
+}
+
+void TestInteractions::onlyTheLeftButtonDrags()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, drags);
+    const QPoint start = m_form->pos();
+    QTest::mousePress(c->Label1, button, modifiers, QPoint(100, 7));
+    QTest::mouseMove(c->Label1, QPoint(130, 27));
+    QTest::mouseRelease(c->Label1, button, modifiers, QPoint(130, 27));
+    QCOMPARE(m_form->pos(), drags ? start + QPoint(30, 20) : start);
+    // Once the button is up the window stays put.
+    QTest::mouseMove(c->Label1, QPoint(50, 5));
+    QCOMPARE(m_form->pos(), drags ? start + QPoint(30, 20) : start);
+}
+
+void TestInteractions::hoverFrameFollowsThePointer()
+{
+    auto frame = [this] { return c->Label2->borderStyle(); };
+    QCOMPARE(frame(), 0);
+    hover(c->Label2, { 10, 9 });
+    QCOMPARE(frame(), 1);
+    // Up over the coloured bar and out: the frame stays.
+    hover(m_form.get(), { 535, 1 });
+    QCOMPARE(frame(), 1);
+    // Other controls never change it.
+    for (QWidget *other :
+        std::initializer_list<QWidget *> { c->lstGames->viewport(), c->Image2, c->Image1, c->Label3,
+            c->Label4, c->lblStatus, c->lblTotGame, c->Label9, c->Label10, c->lblBr })
+        hover(other);
+    QCOMPARE(frame(), 1);
+    // The bare window surface and the title take it off.
+    hover(m_form.get(), { 100, 72 });
+    QCOMPARE(frame(), 0);
+    hover(c->Label2, { 10, 9 });
+    QCOMPARE(frame(), 1);
+    hover(c->Label1, { 200, 7 });
+    QCOMPARE(frame(), 0);
+    // The hot-spot's two top rows belong to the bar.
+    hover(m_form.get(), { 535, 0 });
+    QCOMPARE(frame(), 0);
+}
+
+void TestInteractions::closeHotSpot_data()
+{
+    QTest::addColumn<QPoint>("at"); // in the window
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("on the hot-spot") << QPoint(535, 9) << true;
+    QTest::newRow("its bottom-right pixel") << QPoint(544, 17) << true;
+    QTest::newRow("under the bar, row 1") << QPoint(535, 1) << false;
+    QTest::newRow("under the bar, row 0") << QPoint(530, 0) << false;
+    QTest::newRow("just below it") << QPoint(535, 18) << false;
+}
+
+void TestInteractions::closeHotSpot()
+{
+    QFETCH(QPoint, at);
+    QFETCH(bool, closes);
+    QWidget *target = m_form->childAt(at) ? m_form->childAt(at) : m_form.get();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_form.get(), at));
+    QCOMPARE(m_form->isUnloaded(), closes);
+    QCOMPARE(m_form->isVisible(), !closes);
+}
+
+void TestInteractions::logoOpensThePublishersSite()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
+    const QString before = c->lblStatus->caption() + c->lblBr->caption();
+    QTest::mouseClick(c->Image2, Qt::LeftButton, {}, QPoint(12, 12));
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(recorder.opened, QList<QUrl> { publisher });
+    QCOMPARE(c->lblStatus->caption() + c->lblBr->caption(), before);
+    QVERIFY(m_form->isVisible());
+    // Parameters belong to documents, which the window never opens.
+    QVERIFY(!m_form->ShellOpen(publisher.toString(), "", Form1::SW_SHOWMAXIMIZED));
+}
+
+QTEST_MAIN(TestInteractions)
+#include "tst_interactions.moc"
