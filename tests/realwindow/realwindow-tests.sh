@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X window (run under xvfb-run): a person's clicks, drags
+# and pointer moves through xdotool, what they see through screenshots.
+# Usage: realwindow-tests.sh PROGRAM SAMPLE_FEED_SERVER PORT OUTPUT_DIR
+set -euo pipefail
+
+program=$1
+feed_server=$2
+port=$3
+output_dir=$4
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+passes=0
+check() { # description, command...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "PASS   : $description"
+        passes=$((passes + 1))
+    else
+        echo "FAIL!  : $description"
+        failures=$((failures + 1))
+    fi
+}
+
+wait_for() { # seconds, command...
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+alive() { kill -0 "$1" 2>/dev/null; }
+dead() { ! kill -0 "$1" 2>/dev/null; }
+
+screenshot() { import -window root "$work/$1.png"; }
+# Colour of one screen pixel as #RRGGBB.
+pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+crop() { convert "$work/$1.png" -crop "$2" +repage "$work/$3.png"; }
+same() { [[ $(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1) == 0 ]]; }
+differs() { ! same "$1" "$2"; }
+# How many pixels of a picture have exactly the given colour.
+count_colour() { convert "$work/$1.png" -depth 8 txt:- | grep -c "$2" || true; }
+
+start_program() {
+    "$program" &
+    app=$!
+    pids+=("$app")
+    window=$(xdotool search --sync --onlyvisible --name '^Stumpticker$' | head -n 1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    wx=$X
+    wy=$Y
+}
+
+# Clicks and moves are given in the window's own pixels.
+move_to() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); sleep 0.15; }
+click_at() { move_to "$1" "$2"; xdotool click 1; sleep 0.3; }
+
+# A browser that only notes what it was asked to open.
+cat >"$work/browser" <<RECORDER
+#!/bin/sh
+echo "\$@" >>"$work/browser.log"
+RECORDER
+chmod +x "$work/browser"
+export BROWSER="$work/browser"
+
+# --- A feed that answers ---------------------------------------------------------------
+"$feed_server" --static --port "$port" --log "$work/feed.log" >/dev/null &
+pids+=($!)
+wait_for 10 port_open
+
+start_program
+screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
+check "window is 548 x 193 and centred" \
+    test "$WIDTH" -eq 548 -a "$HEIGHT" -eq 193 -a "$wx" -eq $(((screen_width - 548) / 2))
+
+wait_for 10 grep -q livescores "$work/feed.log"
+sleep 1
+screenshot loaded
+crop loaded 548x193+$wx+$wy window
+cp "$work/window.png" "$output_dir/screenshot.png"
+crop loaded 528x62+$((wx + 11))+$((wy + 90)) details-first
+check "details of the first match are shown in dark blue" \
+    test "$(count_colour details-first '#0000C0')" -gt 20
+
+# The list's second row lies at y 54 to 66 of the window.
+click_at 250 60
+screenshot second
+crop second 528x62+$((wx + 11))+$((wy + 90)) details-second
+check "a click on the second row shows other details" differs details-first details-second
+click_at 250 47
+screenshot first-again
+crop first-again 528x62+$((wx + 11))+$((wy + 90)) details-first-again
+check "a click on the first row shows its details again" same details-first details-first-again
+
+move_to 535 9
+screenshot hover
+check "the pointer on the hot-spot frames it" \
+    test "$(pixel hover $((wx + 525)) $((wy + 10)))" = "#000000" -a "$(pixel hover $((wx + 544)) $((wy + 10)))" = "#000000"
+check "the frame's top stays under the bar" test "$(pixel hover $((wx + 535)) "$wy")" = "#708BDE"
+move_to 200 8
+screenshot title
+check "the pointer on the title removes the frame" test "$(pixel title $((wx + 525)) $((wy + 10)))" != "#000000"
+
+drag() { # button
+    move_to 200 8
+    xdotool mousedown "$1"
+    sleep 0.1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --sync $((wx + 200 + step * 10)) $((wy + 8 + step * 6))
+        sleep 0.05
+    done
+    xdotool mouseup "$1"
+    sleep 0.3
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+drag 3
+check "a right drag of the title leaves the window" test "$X" -eq "$wx" -a "$Y" -eq "$wy"
+drag 1
+check "a left drag of the title moves the window by the pointer's offset" \
+    test "$X" -eq $((wx + 50)) -a "$Y" -eq $((wy + 30))
+wx=$X
+wy=$Y
+
+click_at 510 166
+wait_for 5 test -s "$work/browser.log" || true
+check "a click on the logo opens the publisher's site" \
+    grep -qx "http://127.0.0.1:$port/publisher" "$work/browser.log"
+
+click_at 535 1
+sleep 0.7
+check "a click above the hot-spot, on the bar, does not close" alive "$app"
+
+started=$SECONDS
+click_at 535 9
+wait_for 1 dead "$app" || true
+check "a click on the hot-spot ends the program within a second" dead "$app"
+status=0
+wait "$app" || status=$?
+check "the program ends with status 0" test "$status" -eq 0 -a $((SECONDS - started)) -le 2
+
+# --- A feed that never answers: closing during the load -----------------------------------
+kill "${pids[@]}" 2>/dev/null || true
+wait 2>/dev/null || true
+pids=()
+python3 -c '
+import socket, sys, time
+server = socket.socket()
+server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+server.bind(("127.0.0.1", int(sys.argv[1])))
+server.listen(4)
+held = []
+deadline = time.time() + 60
+server.settimeout(1)
+while time.time() < deadline:
+    try:
+        held.append(server.accept()[0])
+    except socket.timeout:
+        pass
+' "$port" &
+pids+=($!)
+wait_for 10 port_open
+start_program
+sleep 2 # the start-up load is now waiting for the feed
+check "the program runs while its load waits" alive "$app"
+click_at 535 9
+wait_for 1 dead "$app" || true
+check "closing during a load ends the program within a second" dead "$app"
+status=0
+wait "$app" || status=$?
+check "and with status 0" test "$status" -eq 0
+
+echo "Totals: $passes passed, $failures failed"
+exit $((failures > 0))
