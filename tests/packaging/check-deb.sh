@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# CPack must turn the built tree into a Debian package holding just the program, with
+# library dependencies worked out by dpkg-shlibdeps plus the fonts the window draws with.
+# Usage: check-deb.sh <build-dir> <version>
+set -euo pipefail
+build=$1
+version=$2
+# shellcheck source=tests/packaging/lib.sh
+source "$(dirname "$0")/lib.sh"
+
+[[ -x $build/stumpticker ]] || fail "$build/stumpticker is missing: build the project first"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 \
+    || fail "cpack failed: $(cat "$scratch/cpack.log")"
+
+debs=("$scratch"/stumpticker_"$version"-1_*.deb)
+[[ -f ${debs[0]} ]] || fail "no stumpticker_$version-1_*.deb made: $(ls "$scratch")"
+deb=${debs[0]}
+
+expected="./usr/bin/stumpticker
+./usr/share/applications/stumpticker.desktop
+./usr/share/doc/stumpticker/copyright
+./usr/share/icons/hicolor/128x128/apps/stumpticker.png
+./usr/share/icons/hicolor/32x32/apps/stumpticker.png
+./usr/share/metainfo/org.example.stumpticker.metainfo.xml"
+listing=$(dpkg-deb -c "$deb")
+actual=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
+if [[ $actual != "$expected" ]]; then
+    diff -u <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "the package's files differ from the program's own"
+fi
+grep -q '^-rwxr-xr-x root/root .* \./usr/bin/stumpticker$' <<<"$listing" \
+    || fail "usr/bin/stumpticker is not an executable owned by root"
+
+expect_field() {
+    local value
+    value=$(dpkg-deb -f "$deb" "$1")
+    [[ $value == "$2" ]] || fail "$1 is '$value', expected '$2'"
+}
+expect_field Package stumpticker
+expect_field Version "$version-1"
+expect_field Maintainer "The Stumpticker developers"
+expect_field Section net
+[[ $(dpkg-deb -f "$deb" Description | head -n 1) == "A live cricket score viewer" ]] \
+    || fail "the description does not start with the summary"
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# The libraries prove dpkg-shlibdeps ran; the fonts are ours.
+for package in fonts-liberation fonts-dejavu-core libc6 libqt6core6 libqt6gui6 \
+    libqt6widgets6 libqt6network6 libxml2; do
+    pattern=", ${package}[ ,(]"
+    [[ ", $depends," =~ $pattern ]] || fail "Depends lacks $package"
+done
+
+mkdir "$scratch/unpacked"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+[[ $(file -b "$scratch/unpacked/usr/bin/stumpticker") == *", stripped" ]] \
+    || fail "the packaged program still carries its symbols"
+
+echo "package ok: $(basename "$deb")"
