@@ -1,6 +1,7 @@
 // Draws Stumpticker's pictures from code so they can be rebuilt and tweaked at any time:
 // the faded match scene behind the window, the publisher logo and the application icon
-// (a 16-colour .ico plus PNGs for the desktop icon theme).
+// (a 16-colour .ico plus PNGs for the desktop icon theme). The background and the logo also
+// come at twice the size, drawn by the same code, for screens with a device pixel ratio of 2.
 //
 // Usage: generate-assets <output-directory>
 
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -443,15 +445,17 @@ void drawPitch(QPainter &p)
         p.drawLine(QPointF(x, 172), QPointF(x, 182));
 }
 
-QImage drawBackground()
+// Everything is drawn in 1x units; scale multiplies the pixels, never the layout.
+QImage drawBackground(int scale)
 {
-    QImage image(SceneWidth, SceneHeight, QImage::Format_RGB32);
+    QImage image(SceneWidth * scale, SceneHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     Dice dice(20240611);
 
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
         drawSky(p);
         drawStands(p, dice);
         drawField(p);
@@ -500,9 +504,11 @@ QImage drawBackground()
 
     // Fade the whole scene far back so dark text stays readable on it, and even more under the
     // title along the top, where it is nearly white.
-    fadeTowardWhite(image, [](int y) {
+    fadeTowardWhite(image, [scale](int row) {
         const double scene = 0.83;
         const double title = 0.96;
+        // The 1x row whose centre matches this row's, so a dense row fades like its 1x row.
+        const double y = (row + 0.5) / scale - 0.5;
         if (y <= 19)
             return title;
         if (y >= 23)
@@ -513,6 +519,7 @@ QImage drawBackground()
     // Close glyph, centred in the button area x 525..544, y 0..17, clear of the top two rows.
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     p.setPen(QPen(QColor(72, 72, 72), 1.5, Qt::SolidLine, Qt::FlatCap));
     p.drawLine(QPointF(531, 5), QPointF(539, 13));
     p.drawLine(QPointF(539, 5), QPointF(531, 13));
@@ -523,12 +530,13 @@ QImage drawBackground()
 // Logo: a blue badge with a white cricket ball. It is shown squeezed to 25 x 25, i.e. halved
 // across but only cut to 5/8 down, so it is drawn 1.25 times wider than tall to look round there.
 
-QImage drawLogo()
+QImage drawLogo(int scale)
 {
-    QImage image(50, 40, QImage::Format_RGB32);
+    QImage image(50 * scale, 40 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 
     QLinearGradient badge(0, 1, 0, 39);
     badge.setColorAt(0.0, QColor(112, 139, 222));
@@ -679,6 +687,10 @@ bool writeIco4bpp(const QImage &icon, const QString &path)
 // ---------------------------------------------------------------------------------------------
 // Read everything back the way the program will, to catch a broken file before it is committed.
 
+// Mean per-channel difference (0..255) allowed between a halved dense picture and its 1x one;
+// they differ only by antialiasing and JPEG noise, which alone is about 4 on the small logo.
+constexpr double MaxDenseDifference = 8.0;
+
 bool checkPicture(const QString &path, QSize expected)
 {
     QImageReader reader(path);
@@ -692,6 +704,90 @@ bool checkPicture(const QString &path, QSize expected)
                         .arg(image.height())
                         .arg(expected.width())
                         .arg(expected.height()));
+    return true;
+}
+
+// Walks the JPEG segments up to the first scan; a progressive file has an SOF2 frame header.
+bool checkProgressiveJpeg(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(path + ": " + file.errorString());
+    const QByteArray data = file.readAll();
+    auto byteAt = [&data](qsizetype i) { return i < data.size() ? uint8_t(data[i]) : 0; };
+    if (byteAt(0) != 0xff || byteAt(1) != 0xd8)
+        return fail(path + ": not a JPEG");
+    qsizetype at = 2;
+    while (at + 4 <= data.size() && byteAt(at) == 0xff) {
+        const uint8_t marker = byteAt(at + 1);
+        if (marker == 0xc2)
+            return true;
+        // Any other frame header, or a scan before one, means a baseline or unusual file.
+        if ((marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
+            || marker == 0xda)
+            break;
+        at += 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
+    }
+    return fail(path + ": not a progressive JPEG");
+}
+
+bool checkJpeg(const QString &path, QSize expected)
+{
+    return checkPicture(path, expected) && checkProgressiveJpeg(path);
+}
+
+// The dense picture, halved, must look like the 1x one: same drawing, only sharper.
+bool checkDenseMatches(const QString &densePath, const QString &path)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QImage halved
+        = QImage(densePath)
+              .convertToFormat(QImage::Format_RGB32)
+              .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (image.isNull() || halved.size() != image.size())
+        return fail(densePath + ": cannot compare with " + path);
+    double total = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb a = image.pixel(x, y);
+            const QRgb b = halved.pixel(x, y);
+            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    const double mean = total / (3.0 * image.width() * image.height());
+    if (mean > MaxDenseDifference)
+        return fail(QString("%1: halved, differs from %2 by %3 per channel on average")
+                        .arg(densePath, path)
+                        .arg(mean, 0, 'f', 2));
+    return true;
+}
+
+// The window's close button is the area x 525..544, y 0..17; the glyph must be drawn there
+// and nowhere else along the title, and leave the top rows light.
+bool checkCloseGlyph(const QString &path, int scale)
+{
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    const QRect button(525 * scale, 0, 20 * scale, 18 * scale);
+    bool glyphFound = false;
+    for (int y = 0; y < button.bottom() + 1; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (y < 4 * scale && grey < 220)
+                return fail(
+                    QString("%1: dark pixel at %2,%3 in the top rows").arg(path).arg(x).arg(y));
+            if (grey >= 160)
+                continue;
+            if (!button.contains(x, y))
+                return fail(QString("%1: dark pixel at %2,%3 outside the close button")
+                                .arg(path)
+                                .arg(x)
+                                .arg(y));
+            glyphFound = true;
+        }
+    }
+    if (!glyphFound)
+        return fail(path + ": no close glyph");
     return true;
 }
 
@@ -730,18 +826,26 @@ int main(int argc, char *argv[])
     const QImage icon = drawIcon();
     const QImage bigIcon = icon.transformed(QTransform::fromScale(4, 4), Qt::FastTransformation);
 
-    const bool ok = writeJpeg(drawBackground(), out.filePath("background.jpg"))
-        && writeJpeg(drawLogo(), out.filePath("logo.jpg"))
+    const bool ok = writeJpeg(drawBackground(1), out.filePath("background.jpg"))
+        && writeJpeg(drawBackground(2), out.filePath("background@2x.jpg"))
+        && writeJpeg(drawLogo(1), out.filePath("logo.jpg"))
+        && writeJpeg(drawLogo(2), out.filePath("logo@2x.jpg"))
         && writeIco4bpp(icon, out.filePath("icon.ico"))
         && writePng(icon, out.filePath("stumpticker-32.png"))
         && writePng(bigIcon, out.filePath("stumpticker-128.png"))
-        && checkPicture(out.filePath("background.jpg"), QSize(548, 194))
-        && checkPicture(out.filePath("logo.jpg"), QSize(50, 40))
+        && checkJpeg(out.filePath("background.jpg"), QSize(548, 194))
+        && checkJpeg(out.filePath("background@2x.jpg"), QSize(1096, 388))
+        && checkJpeg(out.filePath("logo.jpg"), QSize(50, 40))
+        && checkJpeg(out.filePath("logo@2x.jpg"), QSize(100, 80))
+        && checkDenseMatches(out.filePath("background@2x.jpg"), out.filePath("background.jpg"))
+        && checkDenseMatches(out.filePath("logo@2x.jpg"), out.filePath("logo.jpg"))
+        && checkCloseGlyph(out.filePath("background.jpg"), 1)
+        && checkCloseGlyph(out.filePath("background@2x.jpg"), 2)
         && checkIconColours(out.filePath("icon.ico"), QSize(32, 32))
         && checkIconColours(out.filePath("stumpticker-32.png"), QSize(32, 32))
         && checkIconColours(out.filePath("stumpticker-128.png"), QSize(128, 128));
     if (!ok)
         return 1;
-    std::printf("generate-assets: wrote and checked 5 pictures in %s\n", qPrintable(out.path()));
+    std::printf("generate-assets: wrote and checked 7 pictures in %s\n", qPrintable(out.path()));
     return 0;
 }
