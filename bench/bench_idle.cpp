@@ -1,0 +1,126 @@
+// Idle: what a shown window costs over a minute of waiting between loads, after its first
+// load. Only the refresh timer should wake it; the refreshes it starts are counted apart.
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "toolkit/listbox.h"
+
+#include "benchsupport.h"
+#include "feedserver.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <unistd.h>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int idleMs = 60'000;
+constexpr double goalMs = 10;
+constexpr int refreshIntervalMs = 30'000; // Timer1's interval
+
+// Notes the processor time that each refresh takes, from its tick to its end, and what
+// kinds of events the window's thread handled.
+class RefreshMeter : public QObject
+{
+public:
+    RefreshMeter(Form1 &form, const FeedServer &server)
+        : m_server(server)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&form, &Form1::loadFinished, this, [this] {
+            ++m_refreshes;
+            // A zero timer comes after the posted events, so the repaint that the load
+            // asked for counts as part of it.
+            QTimer::singleShot(0, this, [this] {
+                if (m_tickCpu >= 0)
+                    m_refreshCpu += ownCpuMs() - m_tickCpu;
+                m_tickCpu = -1;
+            });
+        });
+    }
+
+    double ownCpuMs() const { return processCpuMs() - m_server.cpuMs(); }
+    double refreshCpuMs() const { return m_refreshCpu; }
+    int refreshes() const { return m_refreshes; }
+    const std::map<int, int> &events() const { return m_events; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++m_events[event->type()];
+        if (event->type() == QEvent::Timer) {
+            if (const auto *timer = qobject_cast<QTimer *>(watched);
+                timer && timer->interval() == refreshIntervalMs)
+                m_tickCpu = ownCpuMs();
+        }
+        return false;
+    }
+
+private:
+    const FeedServer &m_server;
+    double m_tickCpu = -1;
+    double m_refreshCpu = 0;
+    int m_refreshes = 0;
+    std::map<int, int> m_events;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    App::configure(application);
+    FeedServer server;
+    server.setBody(feedWithItems(30));
+    Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    form.loadAndShow();
+    if (!runUntil(
+            &form, &Form1::loadFinished, [&] { form.Timer2_Timer(); }, 20'000)
+        || form.controls().lstGames->listCount() != 30)
+        qFatal("the first load failed");
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    // The loaded window as the user leaves it, then a minute of the program's own loop.
+    RefreshMeter meter(form, server);
+    const auto threadsBefore = threadUse();
+    const long mainThread = gettid();
+    const double cpuBefore = meter.ownCpuMs();
+    const double wallBefore = monotonicMs();
+    QTimer end;
+    end.setSingleShot(true);
+    QObject::connect(&end, &QTimer::timeout, &application, &QCoreApplication::quit);
+    end.start(idleMs);
+    application.exec();
+    const double cpu = meter.ownCpuMs() - cpuBefore;
+    const double wall = monotonicMs() - wallBefore;
+    const auto threadsAfter = threadUse();
+
+    heading(QStringLiteral("Idle for %1 s with the window shown, after its first load")
+                .arg(wall / 1000, 0, 'f', 1));
+    report(QStringLiteral("process cpu, all of it (feed server left out)"), cpu, "ms");
+    report(QStringLiteral("  refreshes by the 30 s timer in the minute"), meter.refreshes(), "");
+    report(QStringLiteral("  cpu of those refreshes (tick to their repaint)"), meter.refreshCpuMs(),
+        "ms");
+    const double idle = cpu - meter.refreshCpuMs();
+    report(QStringLiteral("cpu while waiting between loads"), idle, "ms",
+        QStringLiteral("< %1 ms").arg(goalMs), verdict(idle < goalMs));
+
+    std::printf("  threads (cpu ms, wake-ups) over the minute:\n");
+    for (const auto &[tid, after] : threadsAfter) {
+        const auto before = threadsBefore.find(tid);
+        const double cpuUsed
+            = after.cpuMs - (before == threadsBefore.end() ? 0 : before->second.cpuMs);
+        const long runs = after.runs - (before == threadsBefore.end() ? 0 : before->second.runs);
+        std::printf("    %-20s %8.3f ms %6ld wake-ups%s\n", qPrintable(after.name), cpuUsed, runs,
+            tid == mainThread ? "  (window thread)" : "");
+    }
+    std::printf("  events the window thread handled, by type:");
+    for (const auto &[type, count] : meter.events())
+        std::printf(" %d:%d", type, count);
+    std::printf("\n");
+    return 0;
+}

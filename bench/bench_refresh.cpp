@@ -1,0 +1,188 @@
+// What one refresh costs the window's thread, whole and stage by stage, for short, long and
+// the longest feeds the list takes.
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "feed/feedshape.h"
+#include "toolkit/listbox.h"
+#include "xml/document.h"
+#include "xml/httpfetch.h"
+
+#include "benchsupport.h"
+#include "feedserver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <map>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int loadTimeoutMs = 20'000;
+
+struct Sizes
+{
+    int items;
+    int runs;
+};
+
+struct Figures
+{
+    double wall = 0; // Timer1_Timer to loadFinished
+    double cpu = 0; // the window thread's processor time over the same span
+    double settle = 0; // the events a load leaves behind (layout, paint)
+    double download = 0;
+    double parse = 0;
+    double items = 0; // the item loop: title, text, row
+    double clear = 0;
+    double fill = 0;
+    double details = 0;
+};
+
+void drainEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Mirrors the loader's loop over the items, as the window's load runs it.
+QStringList rowsOf(const Xml::Document &document)
+{
+    const Xml::NodeList items = document.selectNodes(QString::fromUtf16(Feed::itemsPath));
+    const qsizetype n = std::min<qsizetype>(items.length(), Feed::maxRows);
+    std::vector<Xml::Node> itemSlots(static_cast<std::size_t>(n) + 1);
+    QStringList rows;
+    rows.reserve(n);
+    const QString titleName = QString::fromUtf16(Feed::titlePath);
+    for (qsizetype k = 0; k < n; ++k) {
+        const Xml::Node item = items.item(k);
+        const Xml::Node title = item.selectSingleNode(titleName);
+        rows.append(Feed::rowText(title.isNull() ? QString() : title.text()));
+        itemSlots[static_cast<std::size_t>(k)] = item;
+    }
+    return rows;
+}
+
+Figures measure(FeedServer &server, const Sizes &size)
+{
+    const QByteArray body = feedWithItems(size.items);
+    server.setBody(body);
+    Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    form.loadAndShow();
+    drainEvents();
+    Toolkit::ListBox &list = *form.controls().lstGames;
+
+    const double first0 = monotonicMs();
+    if (!runUntil(
+            &form, &Form1::loadFinished, [&] { form.Timer2_Timer(); }, loadTimeoutMs)
+        || list.listCount() != std::min(size.items, Feed::maxRows))
+        qFatal("the start-up load of %d items failed", size.items);
+    const double first1 = monotonicMs();
+    drainEvents();
+    const double first2 = monotonicMs();
+    std::printf("first load %.3f ms, its events %.3f ms\n", first1 - first0, first2 - first1);
+
+    std::map<const char *, std::vector<double>> samples;
+    for (int run = 0; run < size.runs; ++run) {
+        const double wall0 = monotonicMs();
+        const double cpu0 = threadCpuMs();
+        if (!runUntil(
+                &form, &Form1::loadFinished, [&] { form.Timer1_Timer(); }, loadTimeoutMs))
+            qFatal("a refresh did not finish");
+        const double wall1 = monotonicMs();
+        const double cpu1 = threadCpuMs();
+        drainEvents();
+        samples["wall"].push_back(wall1 - wall0);
+        samples["cpu"].push_back(cpu1 - cpu0);
+        samples["settle"].push_back(monotonicMs() - wall1);
+    }
+
+    // The same pieces the load is made of, one at a time.
+    Xml::HttpFetch fetch;
+    for (int run = 0; run < size.runs; ++run) {
+        QByteArray fetched;
+        const double t0 = monotonicMs();
+        runUntil(
+            &fetch, &Xml::HttpFetch::finished, [&] { fetch.get(server.url()); }, loadTimeoutMs);
+        samples["download"].push_back(monotonicMs() - t0);
+
+        // Processor time of this thread, so that other programs on the machine do not count.
+        const double t1 = threadCpuMs();
+        Xml::Document document;
+        if (!document.loadXml(body))
+            qFatal("the feed does not parse");
+        const double t2 = threadCpuMs();
+        const QStringList rows = rowsOf(document);
+        const double t3 = threadCpuMs();
+        list.clear();
+        const double t4 = threadCpuMs();
+        list.addItems(rows);
+        list.setListIndex(0);
+        const double t5 = threadCpuMs();
+        form.ShowGame();
+        const double t6 = threadCpuMs();
+        samples["parse"].push_back(t2 - t1);
+        samples["items"].push_back(t3 - t2);
+        samples["clear"].push_back(t4 - t3);
+        samples["fill"].push_back(t5 - t4);
+        samples["details"].push_back(t6 - t5);
+        drainEvents();
+    }
+
+    return { median(samples["wall"]), median(samples["cpu"]), median(samples["settle"]),
+        median(samples["download"]), median(samples["parse"]), median(samples["items"]),
+        median(samples["clear"]), median(samples["fill"]), median(samples["details"]) };
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    App::configure(application);
+    FeedServer server;
+
+    const std::vector<Sizes> sizes { { 30, 201 }, { 1000, 61 }, { Feed::maxRows, 15 } };
+    std::map<int, Figures> figures;
+    for (const Sizes &size : sizes) {
+        const Figures f = measure(server, size);
+        figures[size.items] = f;
+        heading(QStringLiteral("Refresh of %1 items (%2 bytes), median of %3 runs, ms")
+                    .arg(size.items)
+                    .arg(feedWithItems(size.items).size())
+                    .arg(size.runs));
+        const double goal = size.items <= 30 ? 2 : size.items >= Feed::maxRows ? 300 : 0;
+        const QString goalText = goal > 0 ? QStringLiteral("< %1 ms").arg(goal) : QString();
+        const Verdict met = goal > 0 ? verdict(f.wall < goal) : Verdict::None;
+        report(
+            QStringLiteral("LoadGames + ShowGame, end to end (wall)"), f.wall, "ms", goalText, met);
+        report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
+        report(QStringLiteral("  events left behind (layout, paint)"), f.settle, "ms");
+        report(QStringLiteral("stage: download (HttpFetch, loopback, wall)"), f.download, "ms");
+        report(QStringLiteral("stage: parse (Document::loadXml, cpu)"), f.parse, "ms");
+        report(QStringLiteral("stage: items (XPath, text, row, cpu)"), f.items, "ms");
+        report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
+        report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
+        report(QStringLiteral("stage: details (ShowGame, cpu)"), f.details, "ms");
+    }
+
+    heading(QStringLiteral("Growth with the item count: cost of 1,000 more items, ms"));
+    const auto perThousand = [&](double Figures::*figure, int items) {
+        return (figures[items].*figure - figures[30].*figure) / (items - 30) * 1000;
+    };
+    report(QStringLiteral("wall, 30 to 1,000 items"), perThousand(&Figures::wall, 1000), "ms");
+    report(QStringLiteral("wall, 30 to 32,767 items"), perThousand(&Figures::wall, Feed::maxRows),
+        "ms");
+    const double cpuShort = perThousand(&Figures::cpu, 1000);
+    const double cpuLong = perThousand(&Figures::cpu, Feed::maxRows);
+    report(QStringLiteral("window thread cpu, 30 to 1,000 items"), cpuShort, "ms");
+    report(QStringLiteral("window thread cpu, 30 to 32,767 items"), cpuLong, "ms");
+    // Quadratic work would make the long feed's thousand cost some thirty times more.
+    const double ratio = cpuLong / cpuShort;
+    report(QStringLiteral("cpu ratio long / short (1.0 is linear)"), ratio, "x",
+        QStringLiteral("0.67 .. 1.5"), verdict(ratio > 0.67 && ratio < 1.5));
+    return 0;
+}

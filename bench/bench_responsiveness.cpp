@@ -1,0 +1,145 @@
+// Responsiveness: how late a 10 ms repeating timer on the window's thread comes while a
+// download trickles in for ten seconds and the load then completes or fails.
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "feed/feedshape.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+
+#include "benchsupport.h"
+#include "feedserver.h"
+#include "httptestserver.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int probeIntervalMs = 10;
+constexpr double goalMs = 20;
+const QString feedPath = QStringLiteral("/rss/livescores.xml");
+
+// A 10 ms timer that notes how much later than due each of its ticks comes.
+class LatenessProbe : public QObject
+{
+public:
+    LatenessProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(probeIntervalMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double now = monotonicMs();
+            if (m_last >= 0)
+                m_lateness.push_back(now - m_last - probeIntervalMs);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_lateness.clear();
+        m_last = -1;
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    const std::vector<double> &lateness() const { return m_lateness; }
+
+private:
+    QTimer m_timer;
+    double m_last = -1;
+    std::vector<double> m_lateness;
+};
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
+}
+
+struct Outcome
+{
+    double seconds = 0;
+    double worst = 0;
+    double p99 = 0;
+    QString banner;
+    int rows = 0;
+};
+
+// Runs loads of the window against the server, with the probe ticking throughout; the first
+// load is the start-up one, the rest are refreshes.
+Outcome run(const QUrl &feed, const Xml::FetchLimits &limits, int loads)
+{
+    Form1 form(feed, QUrl(QStringLiteral("http://127.0.0.1:1/")), limits);
+    form.loadAndShow();
+    QCoreApplication::processEvents();
+    LatenessProbe probe;
+    const double t0 = monotonicMs();
+    probe.start();
+    for (int load = 0; load < loads; ++load) {
+        const auto handler = load == 0 ? &Form1::Timer2_Timer : &Form1::Timer1_Timer;
+        if (!runUntil(
+                &form, &Form1::loadFinished, [&] { (form.*handler)(); }, 60'000))
+            qFatal("a load did not end");
+    }
+    // The paint and layout that the load left behind fall due here.
+    const double settleUntil = monotonicMs() + 200;
+    waitUntil([&] { return monotonicMs() > settleUntil; }, 1000);
+    probe.stop();
+    return { (monotonicMs() - t0) / 1000, maximum(probe.lateness()),
+        percentile(probe.lateness(), 0.99), form.controls().lblBr->caption(),
+        form.controls().lstGames->listCount() };
+}
+
+void print(const QString &name, const Outcome &outcome, bool judged)
+{
+    heading(QStringLiteral("%1: %2 s, banner \"%3\", %4 rows")
+                .arg(name)
+                .arg(outcome.seconds, 0, 'f', 1)
+                .arg(outcome.banner.trimmed())
+                .arg(outcome.rows));
+    report(QStringLiteral("longest delay of the 10 ms timer"), outcome.worst, "ms",
+        judged ? QStringLiteral("< %1 ms").arg(goalMs) : QString(),
+        judged ? verdict(outcome.worst < goalMs) : Verdict::None);
+    report(QStringLiteral("99th percentile delay"), outcome.p99, "ms");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    App::configure(application);
+    HttpTestServer server;
+
+    // Twenty-four matches, a byte every 2 ms: about ten seconds.
+    TestResponse trickle;
+    trickle.body = feedWithItems(24);
+    trickle.headers = { { "Content-Type", "application/rss+xml" } };
+    trickle.delivery = TestResponse::Delivery::Trickle;
+    trickle.trickleIntervalMs = 2;
+    server.setResponse(feedPath, trickle);
+    print(QStringLiteral("Trickled download that completes (24 items)"),
+        run(server.url(feedPath), {}, 1), true);
+
+    // The same download, given ten seconds: the load fails at its time limit.
+    Xml::FetchLimits tenSeconds;
+    tenSeconds.timeoutMs = 10'000;
+    print(QStringLiteral("Trickled download that times out after 10 s"),
+        run(server.url(feedPath), tenSeconds, 1), true);
+
+    // Whole feeds at once, for comparison, from a server on a thread of its own so that
+    // only the window's side of the work falls on its thread.
+    FeedServer wholeFeeds;
+    wholeFeeds.setBody(feedWithItems(1000));
+    print(QStringLiteral("Ten loads of 1,000 items"), run(wholeFeeds.url(), {}, 10), true);
+    wholeFeeds.setBody(feedWithItems(Feed::maxRows));
+    print(QStringLiteral("Three loads of 32,767 items (no goal: the longest list)"),
+        run(wholeFeeds.url(), {}, 3), false);
+    return 0;
+}

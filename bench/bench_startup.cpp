@@ -1,0 +1,185 @@
+// Start-up: from process start to the window's first paint, and to the end of the first load
+// from a feed that answers at once. Run without arguments it serves the feed and starts
+// itself again and again as a fresh process; each child runs the program's own main(), with
+// clocks around it, and reports its times on one line.
+
+#include "addresses.h"
+#include "app/application.h"
+#include "app/form1.h"
+
+#include "benchsupport.h"
+#include "feedserver.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int childRuns = 9;
+constexpr double startupDelayMs = 1000; // Timer2's interval
+
+// Times of a child's milestones on the boot-time clock.
+struct Milestones
+{
+    double start = -1; // from /proc/self/stat
+    double main = -1;
+    double application = -1;
+    double configured = -1;
+    double constructed = -1;
+    double shown = -1;
+    double paint = -1;
+    double tick = -1;
+    double loaded = -1;
+};
+
+// Sees the window's first paint and the start-up timer's first tick without touching how
+// either is handled.
+class StartupProbe : public QObject
+{
+public:
+    StartupProbe(Form1 &form, Milestones &times, bool exitAtPaint)
+        : m_form(form)
+        , m_times(times)
+        , m_exitAtPaint(exitAtPaint)
+    {
+        form.installEventFilter(this);
+        // Application-wide, so the tick is seen before Form1's handler runs.
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&form, &Form1::loadFinished, this, [this] {
+            if (m_times.loaded < 0) {
+                m_times.loaded = bootTimeMs();
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == &m_form && m_times.paint < 0) {
+            m_times.paint = bootTimeMs();
+            if (m_exitAtPaint)
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        // The only one-second timer in the program is the start-up timer.
+        if (event->type() == QEvent::Timer && m_times.tick < 0) {
+            if (const auto *timer = qobject_cast<QTimer *>(watched);
+                timer && timer->interval() == int(startupDelayMs))
+                m_times.tick = bootTimeMs();
+        }
+        return false;
+    }
+
+private:
+    Form1 &m_form;
+    Milestones &m_times;
+    bool m_exitAtPaint;
+};
+
+// The program's main() line by line, with the probe and the clocks added between the lines.
+int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPaint)
+{
+    Milestones times;
+    times.main = mainAt;
+    times.start = processStartBootMs();
+
+    QApplication application(argc, argv);
+    times.application = bootTimeMs();
+    App::configure(application);
+    times.configured = bootTimeMs();
+    Form1 form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    times.constructed = bootTimeMs();
+    StartupProbe probe(form, times, exitAtPaint);
+    form.loadAndShow();
+    times.shown = bootTimeMs();
+    const int status = application.exec();
+
+    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", times.start,
+        times.main, times.application, times.configured, times.constructed, times.shown,
+        times.paint, times.tick, times.loaded);
+    return status;
+}
+
+int drive(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    FeedServer server;
+    server.setBody(feedWithItems(30));
+
+    std::map<QString, std::vector<double>> figures;
+    for (int run = 0; run < childRuns; ++run) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const double spawnAt = bootTimeMs();
+        process.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--child"), server.url().toString() });
+        if (!process.waitForFinished(20'000)) {
+            process.kill();
+            process.waitForFinished();
+            qFatal("a start-up run did not finish");
+        }
+        const QList<QByteArray> line = process.readAllStandardOutput().trimmed().split(' ');
+        if (line.size() != 10 || line.first() != "milestones")
+            qFatal("a start-up run reported nothing");
+        Milestones t;
+        double *fields[] = { &t.start, &t.main, &t.application, &t.configured, &t.constructed,
+            &t.shown, &t.paint, &t.tick, &t.loaded };
+        for (int i = 0; i < 9; ++i)
+            *fields[i] = line.at(i + 1).toDouble();
+        if (t.paint < 0 || t.loaded < 0)
+            qFatal("a start-up run saw no paint or no load");
+        figures["paint"].push_back(t.paint - t.start);
+        figures["spawnPaint"].push_back(t.paint - spawnAt);
+        figures["main"].push_back(t.main - t.start);
+        figures["application"].push_back(t.application - t.main);
+        figures["configured"].push_back(t.configured - t.application);
+        figures["constructed"].push_back(t.constructed - t.configured);
+        figures["shown"].push_back(t.shown - t.constructed);
+        figures["painted"].push_back(t.paint - t.shown);
+        figures["tickAt"].push_back(t.tick - t.start);
+        figures["loaded"].push_back(t.loaded - t.start - startupDelayMs);
+        figures["tickToLoaded"].push_back(t.loaded - t.tick);
+    }
+
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"));
+    heading(QStringLiteral("Start-up on the %1 platform, median of %2 fresh processes, ms")
+                .arg(platform)
+                .arg(childRuns));
+    const double paint = median(figures["paint"]);
+    report(QStringLiteral("process start to first paint"), paint, "ms", QStringLiteral("< 150 ms"),
+        verdict(paint < 150));
+    report(
+        QStringLiteral("  (launcher's spawn to first paint)"), median(figures["spawnPaint"]), "ms");
+    report(QStringLiteral("  process start to main()"), median(figures["main"]), "ms");
+    report(QStringLiteral("  QApplication"), median(figures["application"]), "ms");
+    report(QStringLiteral("  App::configure"), median(figures["configured"]), "ms");
+    report(QStringLiteral("  Form1 constructed"), median(figures["constructed"]), "ms");
+    report(QStringLiteral("  loadAndShow"), median(figures["shown"]), "ms");
+    report(QStringLiteral("  shown to first paint"), median(figures["painted"]), "ms");
+    report(QStringLiteral("process start to first load, less the 1 s delay"),
+        median(figures["loaded"]), "ms");
+    report(QStringLiteral("  start-up timer ticked at"), median(figures["tickAt"]), "ms");
+    report(QStringLiteral("  tick to first load complete"), median(figures["tickToLoaded"]), "ms");
+    std::printf("  (process start is read from /proc/self/stat, in steps of %ld ms)\n",
+        1000 / sysconf(_SC_CLK_TCK));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const double mainAt = bootTimeMs();
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        const bool exitAtPaint = argc >= 4 && std::strcmp(argv[3], "--exit-at-paint") == 0;
+        return child(argc, argv, mainAt, QUrl(QString::fromLocal8Bit(argv[2])), exitAtPaint);
+    }
+    return drive(argc, argv);
+}

@@ -1,0 +1,176 @@
+#include "benchsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace Bench {
+
+namespace {
+
+double clockMs(clockid_t clock)
+{
+    timespec now {};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The value of a "Name:   value kB" line of a /proc status file, or -1.
+long statusField(const char *file, const QByteArray &name)
+{
+    QFile status(QString::fromLatin1(file));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+QByteArray feedWithItems(int count)
+{
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                      "<title>Live Scores</title><link>http://127.0.0.1/</link>"
+                      "<description>Live scores</description>\n";
+    body.reserve(body.size() + qsizetype(count) * 180 + 32);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        const QByteArray runs = QByteArray::number(100 + i % 300);
+        const QByteArray wickets = QByteArray::number(i % 10);
+        body += "<item><title>Home " + n + " v Away " + n + " - " + runs + "/" + wickets
+            + "</title><link>http://127.0.0.1/match/" + n + ".html</link><description>Home " + n
+            + " v Away " + n + " - Home " + runs + "/" + wickets + " (" + QByteArray::number(i % 50)
+            + ".2 ov) v Away " + runs + "</description></item>\n";
+    }
+    return body + "</channel></rss>\n";
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double maximum(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+double monotonicMs()
+{
+    return clockMs(CLOCK_MONOTONIC);
+}
+
+double bootTimeMs()
+{
+    return clockMs(CLOCK_BOOTTIME);
+}
+
+double threadCpuMs()
+{
+    return clockMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double processCpuMs()
+{
+    return clockMs(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double processStartBootMs()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // The command name may hold spaces; the fields after its closing parenthesis do not.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // starttime is field 22 of the line, the 20th after the name.
+    constexpr int startTimeField = 22 - 3;
+    if (fields.size() <= startTimeField)
+        return -1;
+    return fields.at(startTimeField).toDouble() * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
+Memory memory()
+{
+    return { double(statusField("/proc/self/status", "VmRSS")) / 1024,
+        double(statusField("/proc/self/status", "VmHWM")) / 1024 };
+}
+
+double heapInUseMiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+long voluntarySwitchesOfThisThread()
+{
+    return statusField("/proc/thread-self/status", "voluntary_ctxt_switches");
+}
+
+std::map<long, ThreadUse> threadUse()
+{
+    std::map<long, ThreadUse> threads;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        QFile schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly))
+            continue;
+        // schedstat: nanoseconds on the processor, nanoseconds waiting for it, time slices.
+        const QList<QByteArray> fields = schedstat.readAll().trimmed().split(' ');
+        if (fields.size() < 3)
+            continue;
+        threads[tid.toLong()] = { QString::fromUtf8(comm.readAll().trimmed()),
+            fields.at(0).toDouble() / 1e6, fields.at(2).toLong() };
+    }
+    return threads;
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return true;
+}
+
+Verdict verdict(bool met)
+{
+    return met ? Verdict::Met : Verdict::Missed;
+}
+
+void report(
+    const QString &name, double value, const QString &unit, const QString &goal, Verdict met)
+{
+    const char *word = met == Verdict::Met ? "met" : met == Verdict::Missed ? "MISSED" : "";
+    std::printf("  %-52s %10.3f %-4s  %-18s %s\n", qPrintable(name), value, qPrintable(unit),
+        goal.isEmpty() ? "" : qPrintable(QStringLiteral("goal ") + goal), word);
+    std::fflush(stdout);
+}
+
+void heading(const QString &title)
+{
+    std::printf("\n%s\n", qPrintable(title));
+    std::fflush(stdout);
+}
+
+} // namespace Bench

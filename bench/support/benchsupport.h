@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+// Small helpers the benchmark programs share: generated feeds, clocks, /proc readings and
+// the one-line report of a figure beside its goal.
+namespace Bench {
+
+// A live-scores feed of count items, shaped like the real one (title, link, description),
+// about 170 bytes an item.
+QByteArray feedWithItems(int count);
+
+double median(std::vector<double> values);
+double maximum(const std::vector<double> &values);
+
+// Milliseconds on the clocks the figures need.
+double monotonicMs();
+double bootTimeMs();
+double threadCpuMs();
+double processCpuMs();
+// When this process started, on the boot-time clock (kernel clock ticks, so 10 ms steps).
+double processStartBootMs();
+
+struct Memory
+{
+    double rssMiB = 0;
+    double hwmMiB = 0;
+};
+Memory memory();
+// Bytes the allocator has handed out and not had back, over all its arenas.
+double heapInUseMiB();
+// Times the calling thread gave up the processor: each one is a wake-up later.
+long voluntarySwitchesOfThisThread();
+
+// One thread of this process as the scheduler counts it.
+struct ThreadUse
+{
+    QString name;
+    double cpuMs = 0;
+    long runs = 0; // times it was given the processor: its wake-ups
+};
+// Every thread of this process, by thread id.
+std::map<long, ThreadUse> threadUse();
+
+// Runs the event loop until done() holds, or gives up after timeoutMs; true when it held.
+bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+// Calls start, then runs the event loop until the sender's signal arrives or timeoutMs
+// passed; true when it arrived. Listening begins before start, so nothing is missed.
+template <typename Sender, typename Signal, typename Start>
+bool runUntil(const Sender *sender, Signal signal, Start &&start, int timeoutMs)
+{
+    QEventLoop loop;
+    bool arrived = false;
+    const auto connection = QObject::connect(sender, signal, &loop, [&] {
+        arrived = true;
+        loop.quit();
+    });
+    start();
+    if (!arrived) {
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timeout.start(timeoutMs);
+        loop.exec();
+    }
+    QObject::disconnect(connection);
+    return arrived;
+}
+
+enum class Verdict
+{
+    None,
+    Met,
+    Missed,
+};
+Verdict verdict(bool met);
+// One line: the figure, its unit, its goal and whether it is met.
+void report(const QString &name, double value, const QString &unit, const QString &goal = {},
+    Verdict met = Verdict::None);
+void heading(const QString &title);
+
+} // namespace Bench
