@@ -1,6 +1,7 @@
 #include "xml/document.h"
 
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,14 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA("data/" + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QStringList titles(const Xml::Document &document)
 {
@@ -50,7 +43,7 @@ private slots:
 void TestDocument::selectsItemsInDocumentOrder()
 {
     Xml::Document document;
-    QVERIFY(document.loadXml(fixture("two-channels.xml")));
+    QVERIFY(document.loadXml(testData("two-channels.xml")));
     QCOMPARE(document.rootName(), "rss");
     QCOMPARE(titles(document),
         QStringList({ "First v Second - Test", "Third v Fourth - ODI", "Fifth v Sixth - T20" }));
@@ -59,7 +52,7 @@ void TestDocument::selectsItemsInDocumentOrder()
 void TestDocument::textIsTrimmedAndKeepsCdataLiteral()
 {
     Xml::Document document;
-    QVERIFY(document.loadXml(fixture("odd-items.xml")));
+    QVERIFY(document.loadXml(testData("odd-items.xml")));
     const Xml::NodeList items = document.selectNodes("rss/channel/item");
     QCOMPARE(items.item(4).selectSingleNode("title").text(), "Spaced v Out - trimmed text");
     QCOMPARE(items.item(5).selectSingleNode("description").text(),
@@ -70,7 +63,7 @@ void TestDocument::textIsTrimmedAndKeepsCdataLiteral()
 void TestDocument::firstOfSeveralChildrenAndNone()
 {
     Xml::Document document;
-    QVERIFY(document.loadXml(fixture("odd-items.xml")));
+    QVERIFY(document.loadXml(testData("odd-items.xml")));
     const Xml::NodeList items = document.selectNodes("rss/channel/item");
     QCOMPARE(items.item(6).selectSingleNode("title").text(), "Two v Titles - first");
     QCOMPARE(items.item(6).selectSingleNode("description").text(), "a - first description");
@@ -85,7 +78,7 @@ void TestDocument::nodesKeepTheirDocumentAlive()
     Xml::Node kept;
     {
         Xml::Document document;
-        QVERIFY(document.loadXml(fixture("three.xml")));
+        QVERIFY(document.loadXml(testData("three.xml")));
         kept = document.selectNodes("rss/channel/item").item(1);
         document = Xml::Document(); // the only document handle moves on
     }
@@ -112,7 +105,7 @@ void TestDocument::encodings()
     QFETCH(QString, title);
     QFETCH(QString, description);
     Xml::Document document;
-    QVERIFY(document.loadXml(fixture(file)));
+    QVERIFY(document.loadXml(testData(file)));
     const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
     QCOMPARE(item.selectSingleNode("title").text(), title);
     QCOMPARE(item.selectSingleNode("description").text(), description);
@@ -122,11 +115,11 @@ void TestDocument::refusedBodies_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("empty") << QByteArray();
-    QTest::newRow("not well-formed") << fixture("not-well-formed.xml");
-    QTest::newRow("HTML error page") << fixture("error-page.html");
-    QTest::newRow("unknown encoding") << fixture("unknown-encoding.xml");
-    QTest::newRow("character reference out of range") << fixture("char-ref-out-of-range.xml");
-    QTest::newRow("control characters") << fixture("control-characters.xml");
+    QTest::newRow("not well-formed") << testData("not-well-formed.xml");
+    QTest::newRow("HTML error page") << testData("error-page.html");
+    QTest::newRow("unknown encoding") << testData("unknown-encoding.xml");
+    QTest::newRow("character reference out of range") << testData("char-ref-out-of-range.xml");
+    QTest::newRow("control characters") << testData("control-characters.xml");
     QTest::newRow("text only") << QByteArray("just some text");
     QTest::newRow("NUL bytes") << QByteArray("<rss>\0</rss>", 12);
 }
@@ -135,7 +128,7 @@ void TestDocument::refusedBodies()
 {
     QFETCH(QByteArray, body);
     Xml::Document document;
-    QVERIFY(document.loadXml(fixture("three.xml")));
+    QVERIFY(document.loadXml(testData("three.xml")));
     QVERIFY(!document.loadXml(body));
     QVERIFY(!document.hasElements());
     QCOMPARE(document.rootName(), QString());
@@ -152,7 +145,7 @@ void TestDocument::entityBombsFailFast_data()
 void TestDocument::entityBombsFailFast()
 {
     QFETCH(QString, file);
-    const QByteArray body = fixture(file);
+    const QByteArray body = testData(file);
     QElapsedTimer clock;
     clock.start();
     Xml::Document document;

@@ -6,6 +6,7 @@
 #include "toolkit/timer.h"
 
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -14,14 +15,6 @@
 namespace {
 
 const QString feedPath = QStringLiteral("/rss/livescores.xml");
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA("data/" + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 QStringList rowsOf(const Toolkit::ListBox &list)
 {
@@ -52,7 +45,7 @@ struct Window
 
     Window() { form.loadAndShow(); }
 
-    void serve(const QString &fixtureName) { server.serve(feedPath, fixture(fixtureName)); }
+    void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
 
     // Runs a timer's handler as its tick would and waits for the load it starts.
     bool tick(void (Form1::*handler)())
@@ -181,7 +174,7 @@ void TestForm1::loadOutcome()
         if (feed == "404")
             server.serve("/elsewhere", "");
         else
-            server.serve(feedPath, fixture(feed));
+            server.serve(feedPath, testData(feed));
     }
     Form1 form(address, QUrl("http://127.0.0.1:1/"));
     form.loadAndShow();
@@ -356,7 +349,7 @@ void TestForm1::closingDuringALoadTouchesNothing()
 {
     Window w;
     TestResponse slow;
-    slow.body = fixture("three.xml");
+    slow.body = testData("three.xml");
     slow.delivery = TestResponse::Delivery::Trickle;
     slow.trickleIntervalMs = 1;
     w.server.setResponse(feedPath, slow);

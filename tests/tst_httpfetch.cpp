@@ -1,6 +1,7 @@
 #include "xml/httpfetch.h"
 
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,14 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA("data/" + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 constexpr qint64 MiB = 1024 * 1024;
 
@@ -39,7 +32,7 @@ void TestHttpFetch::transport_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QByteArray>("body");
-    const QByteArray three = fixture("three.xml");
+    const QByteArray three = testData("three.xml");
     QTest::newRow("200") << "/feed" << true << three;
     QTest::newRow("empty 200") << "/empty" << true << QByteArray();
     QTest::newRow("chunked") << "/chunked" << true << three;
@@ -62,7 +55,7 @@ void TestHttpFetch::transport()
     QFETCH(QByteArray, body);
 
     HttpTestServer server;
-    const QByteArray three = fixture("three.xml");
+    const QByteArray three = testData("three.xml");
     server.serve("/feed", three);
     server.serve("/empty", {});
     TestResponse chunked;
@@ -70,7 +63,7 @@ void TestHttpFetch::transport()
     chunked.delivery = TestResponse::Delivery::Chunked;
     server.setResponse("/chunked", chunked);
     TestResponse gzip;
-    gzip.body = fixture("three.xml.gz");
+    gzip.body = testData("three.xml.gz");
     gzip.headers = { { "Content-Encoding", "gzip" } };
     server.setResponse("/gzip", gzip);
     server.redirect("/r3", server.url("/r2"));
@@ -79,7 +72,7 @@ void TestHttpFetch::transport()
     server.redirect("/r4", server.url("/r3"));
     server.redirect("/loop", server.url("/loop"));
     server.serve("/500", "oops", 500, "text/plain");
-    server.serve("/503", fixture("error-page.html"), 503, "text/html");
+    server.serve("/503", testData("error-page.html"), 503, "text/html");
     TestResponse cut;
     cut.body = three;
     cut.delivery = TestResponse::Delivery::CutOff;
@@ -122,7 +115,7 @@ void TestHttpFetch::oversizeBodyIsAbortedEarly()
     TestResponse huge;
     huge.sendContentLength = contentLength;
     if (gzip) {
-        huge.body = fixture("gzip-bomb.xml.gz");
+        huge.body = testData("gzip-bomb.xml.gz");
         huge.headers = { { "Content-Encoding", "gzip" } };
     } else {
         huge.generatedBodySize = 50 * MiB;
@@ -143,7 +136,7 @@ void TestHttpFetch::tricklingServerTimesOutWhileTheLoopRuns()
 {
     HttpTestServer server;
     TestResponse trickle;
-    trickle.body = fixture("three.xml");
+    trickle.body = testData("three.xml");
     trickle.delivery = TestResponse::Delivery::Trickle;
     trickle.trickleIntervalMs = 200;
     server.setResponse("/slow", trickle);

@@ -5,6 +5,7 @@
 #include "toolkit/listbox.h"
 
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -15,14 +16,6 @@ namespace {
 
 const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QUrl publisher("http://127.0.0.1:9/publisher");
-
-QByteArray fixture(const QString &name)
-{
-    QFile file(QFINDTESTDATA("data/" + name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", qPrintable(name));
-    return file.readAll();
-}
 
 // Receives the addresses that the desktop would have opened.
 class UrlRecorder : public QObject
@@ -69,7 +62,7 @@ private:
 void TestInteractions::init()
 {
     m_server = std::make_unique<HttpTestServer>();
-    m_server->serve(feedPath, fixture("three.xml"));
+    m_server->serve(feedPath, testData("three.xml"));
     m_form = std::make_unique<Form1>(m_server->url(feedPath), publisher);
     c = &m_form->controls();
     m_form->loadAndShow();

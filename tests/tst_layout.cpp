@@ -36,6 +36,7 @@ private slots:
     void listShowsTwoRowsAndScrollsForMore();
     void renderedWindow();
     void hotSpotFrameHiddenUnderTheBar();
+    void denseScreen();
 
 private:
     std::unique_ptr<Form1> makeForm();
@@ -296,6 +297,28 @@ void TestLayout::hotSpotFrameHiddenUnderTheBar()
         QCOMPARE(framed.pixelColor(544, y), black);
     }
     QVERIFY(plain.pixelColor(525, 10) != black);
+}
+
+void TestLayout::denseScreen()
+{
+    if (qApp->devicePixelRatio() != 2.0)
+        QSKIP("runs with QT_SCALE_FACTOR=2");
+    const auto form = makeForm();
+    // Pictures drawn for the density, not stretched.
+    QCOMPARE(form->picture().devicePixelRatio(), 2.0);
+    QCOMPARE(form->picture().size(), QSize(1096, 388));
+    QCOMPARE(form->controls().Image2->picture().size(), QSize(100, 80));
+    // Lines stay one logical pixel wide: two device pixels.
+    const QImage image = form->grab().toImage();
+    QCOMPARE(image.size(), QSize(1096, 386));
+    for (int x : { 20, 21 }) // the detail box's left frame, at logical x 10
+        QCOMPARE(image.pixelColor(x, 240), black);
+    QVERIFY(image.pixelColor(22, 240) != black);
+    for (int y : { 178, 179 }) // its top frame, at logical y 89
+        QCOMPARE(image.pixelColor(400, y), black);
+    QCOMPARE(image.pixelColor(600, 2), bar);
+    QCOMPARE(image.pixelColor(600, 3), bar);
+    QVERIFY(image.pixelColor(600, 4) != bar);
 }
 
 QTEST_MAIN(TestLayout)

@@ -46,8 +46,10 @@ void Form::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!m_picture.isNull())
+    if (!m_picture.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(0, 0, m_picture);
+    }
 }
 
 void Form::mouseMoveEvent(QMouseEvent *event)

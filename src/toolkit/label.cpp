@@ -41,10 +41,14 @@ void Label::paintEvent(QPaintEvent *event)
     if (m_borderStyle != FixedSingle)
         return;
     // The frame is black whatever colour the text has, so it is drawn here rather than by
-    // QFrame, which would draw it in the text colour.
+    // QFrame, which would draw it in the text colour. Filled rather than stroked, it stays one
+    // logical pixel wide on dense screens too.
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect box = rect();
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), Qt::black);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), Qt::black);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), Qt::black);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), Qt::black);
 }
 
 } // namespace Toolkit

@@ -29,6 +29,21 @@ QColor buttonText()
     return QApplication::palette().color(QPalette::ButtonText);
 }
 
+// Pictures come in the design's size and, for dense screens, at twice that; the one that
+// suits the screen is used, so the window stays crisp at a device pixel ratio of 2.
+QPixmap loadPicture(const QString &name, const QString &suffix)
+{
+    const QString base = QStringLiteral(":/assets/") + name;
+    if (qApp->devicePixelRatio() > 1.0) {
+        QPixmap dense(base + QStringLiteral("@2x.") + suffix);
+        if (!dense.isNull()) {
+            dense.setDevicePixelRatio(2.0);
+            return dense;
+        }
+    }
+    return QPixmap(base + QLatin1Char('.') + suffix);
+}
+
 struct LabelLook
 {
     QRect geometry;
@@ -136,7 +151,7 @@ Form1Controls setupForm1(Toolkit::Form &form)
     formPalette.setColor(QPalette::Window, windowBackground());
     form.setPalette(formPalette);
     form.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
-    form.setPicture(QPixmap(QStringLiteral(":/assets/background.jpg")));
+    form.setPicture(loadPicture(QStringLiteral("background"), QStringLiteral("jpg")));
 
     const QFont plain = defaultFont();
     const QColor black(0, 0, 0);
@@ -151,7 +166,7 @@ Form1Controls setupForm1(Toolkit::Form &form)
     c.lstGames = makeList(form);
     c.Image2 = makeImage(
         form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
-    c.Image2->setPicture(QPixmap(QStringLiteral(":/assets/logo.jpg")));
+    c.Image2->setPicture(loadPicture(QStringLiteral("logo"), QStringLiteral("jpg")));
     c.Label9 = makeLabel(form, "Label9",
         { { 138, 158, 339, 19 },
             QStringLiteral("Scores from the live feed, refreshed every 30 seconds"), {}, {},
