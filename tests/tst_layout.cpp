@@ -187,6 +187,7 @@ void TestLayout::stackingAndTabOrder()
     const auto *list = form->controls().lstGames;
     QCOMPARE(list->toolTip(), "Watch Live Score of a Selected Match");
     QCOMPARE(list->accessibleDescription(), list->toolTip());
+    QCOMPARE(list->accessibleName(), "Today's Live Matches");
     QCOMPARE(list->geometry(), QRect(133, 40, 335, 28));
     QCOMPARE(QFontInfo(list->font()).family(), "DejaVu Sans");
     QVERIFY(list->font().bold());

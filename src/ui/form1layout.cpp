@@ -110,7 +110,17 @@ public:
         return { QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight };
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A row shows one line of a narrow box; measuring and drawing all of a megabyte-long
+        // title would stall the window for seconds at every paint.
+        option->text.truncate(maxShownRowCharacters);
+    }
+
 private:
+    static constexpr qsizetype maxShownRowCharacters = 1024;
     int m_rowHeight;
 };
 
@@ -202,6 +212,8 @@ Form1Controls setupForm1(Toolkit::Form &form)
     c.Label1 = makeLabel(form, "Label1",
         { { 18, 3, 502, 14 }, QStringLiteral("Stumpticker 1.1"), {}, {}, buttonText(), false,
             centre, designFont(QStringLiteral("Courier New"), 8.25, true) });
+    // Screen readers name the list by the heading beside it.
+    c.lstGames->setAccessibleName(c.Label3->caption());
     c.lblStatus = makeLabel(form, "lblStatus",
         { { 10, 89, 530, 64 }, {}, {}, windowBackground(), QColor(0, 0, 192), true, left,
             designFont(QStringLiteral("Arial"), 9) });

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the real program on its own accessibility bus (under xvfb-run and dbus-run-session)
+# and reads it as a screen reader would.
+# Usage: screenreader-tests.sh PROGRAM SAMPLE_FEED_SERVER PORT
+set -euo pipefail
+
+program=$1
+feed_server=$2
+port=$3
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+"$feed_server" --static --port "$port" --log "$work/feed.log" >/dev/null &
+pids+=($!)
+
+# Qt speaks to assistive technology only when asked; a screen reader asks the same way.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
+pids+=($!)
+
+# Debian's own Python carries the accessibility bindings.
+/usr/bin/python3 "$(dirname "$0")/screenreader.py" \
+    "Australia v India " "England v Pakistan " "South Africa v West Indies "
