@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
 #include <utility>
 
 namespace Xml {
@@ -64,7 +65,18 @@ void HttpFetch::readAvailable()
         fail();
         return;
     }
-    m_body.append(m_reply->readAll());
+    if (m_body.isEmpty()) {
+        // Room for the announced length at once (never past the cap), so a long feed is
+        // not copied again each time the buffer grows; a wrong announcement only costs room.
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if (announced > 0 && announced <= m_limits.maxBodyBytes)
+            m_body.reserve(announced);
+    }
+    // Straight into the body: no buffer in between.
+    const qsizetype had = m_body.size();
+    m_body.resize(had + available);
+    const qint64 read = m_reply->read(m_body.data() + had, available);
+    m_body.resize(had + std::max<qint64>(read, 0));
 }
 
 void HttpFetch::complete()
