@@ -20,6 +20,7 @@ namespace {
 constexpr int idleMs = 60'000;
 constexpr double goalMs = 10;
 constexpr int refreshIntervalMs = 30'000; // Timer1's interval
+constexpr int repaintAllowanceMs = 100;
 
 // Notes the processor time that each refresh takes, from its tick to its end, and what
 // kinds of events the window's thread handled.
@@ -32,9 +33,9 @@ public:
         QCoreApplication::instance()->installEventFilter(this);
         connect(&form, &Form1::loadFinished, this, [this] {
             ++m_refreshes;
-            // A zero timer comes after the posted events, so the repaint that the load
-            // asked for counts as part of it.
-            QTimer::singleShot(0, this, [this] {
+            // The repaint that the load asks for comes a few milliseconds later; it belongs
+            // to the refresh too.
+            QTimer::singleShot(repaintAllowanceMs, this, [this] {
                 if (m_tickCpu >= 0)
                     m_refreshCpu += ownCpuMs() - m_tickCpu;
                 m_tickCpu = -1;
@@ -109,7 +110,7 @@ int main(int argc, char *argv[])
     report(QStringLiteral("cpu while waiting between loads"), idle, "ms",
         QStringLiteral("< %1 ms").arg(goalMs), verdict(idle < goalMs));
 
-    std::printf("  threads (cpu ms, wake-ups) over the minute:\n");
+    std::printf("  threads (cpu ms, wake-ups) over the minute, reading /proc included:\n");
     for (const auto &[tid, after] : threadsAfter) {
         const auto before = threadsBefore.find(tid);
         const double cpuUsed

@@ -34,7 +34,9 @@ struct Figures
     double wall = 0; // Timer1_Timer to loadFinished
     double cpu = 0; // the window thread's processor time over the same span
     double settle = 0; // the events a load leaves behind (layout, paint)
+    double first = 0; // the start-up load into a fresh window
     double download = 0;
+    double downloadCpu = 0;
     double parse = 0;
     double items = 0; // the item loop: title, text, row
     double clear = 0;
@@ -75,15 +77,14 @@ Figures measure(FeedServer &server, const Sizes &size)
     drainEvents();
     Toolkit::ListBox &list = *form.controls().lstGames;
 
+    // The first load into a fresh window also pays for memory that later loads reuse.
     const double first0 = monotonicMs();
     if (!runUntil(
             &form, &Form1::loadFinished, [&] { form.Timer2_Timer(); }, loadTimeoutMs)
         || list.listCount() != std::min(size.items, Feed::maxRows))
         qFatal("the start-up load of %d items failed", size.items);
-    const double first1 = monotonicMs();
+    const double firstLoad = monotonicMs() - first0;
     drainEvents();
-    const double first2 = monotonicMs();
-    std::printf("first load %.3f ms, its events %.3f ms\n", first1 - first0, first2 - first1);
 
     std::map<const char *, std::vector<double>> samples;
     for (int run = 0; run < size.runs; ++run) {
@@ -103,11 +104,12 @@ Figures measure(FeedServer &server, const Sizes &size)
     // The same pieces the load is made of, one at a time.
     Xml::HttpFetch fetch;
     for (int run = 0; run < size.runs; ++run) {
-        QByteArray fetched;
         const double t0 = monotonicMs();
+        const double cpu0 = threadCpuMs();
         runUntil(
             &fetch, &Xml::HttpFetch::finished, [&] { fetch.get(server.url()); }, loadTimeoutMs);
         samples["download"].push_back(monotonicMs() - t0);
+        samples["downloadCpu"].push_back(threadCpuMs() - cpu0);
 
         // Processor time of this thread, so that other programs on the machine do not count.
         const double t1 = threadCpuMs();
@@ -132,9 +134,10 @@ Figures measure(FeedServer &server, const Sizes &size)
         drainEvents();
     }
 
-    return { median(samples["wall"]), median(samples["cpu"]), median(samples["settle"]),
-        median(samples["download"]), median(samples["parse"]), median(samples["items"]),
-        median(samples["clear"]), median(samples["fill"]), median(samples["details"]) };
+    return { median(samples["wall"]), median(samples["cpu"]), median(samples["settle"]), firstLoad,
+        median(samples["download"]), median(samples["downloadCpu"]), median(samples["parse"]),
+        median(samples["items"]), median(samples["clear"]), median(samples["fill"]),
+        median(samples["details"]) };
 }
 
 } // namespace
@@ -161,7 +164,9 @@ int main(int argc, char *argv[])
             QStringLiteral("LoadGames + ShowGame, end to end (wall)"), f.wall, "ms", goalText, met);
         report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
         report(QStringLiteral("  events left behind (layout, paint)"), f.settle, "ms");
+        report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");
         report(QStringLiteral("stage: download (HttpFetch, loopback, wall)"), f.download, "ms");
+        report(QStringLiteral("stage: download, window thread cpu"), f.downloadCpu, "ms");
         report(QStringLiteral("stage: parse (Document::loadXml, cpu)"), f.parse, "ms");
         report(QStringLiteral("stage: items (XPath, text, row, cpu)"), f.items, "ms");
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");

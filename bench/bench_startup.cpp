@@ -35,6 +35,7 @@ struct Milestones
     double constructed = -1;
     double shown = -1;
     double paint = -1;
+    double paintCpu = -1; // processor time of the whole process until the first paint
     double tick = -1;
     double loaded = -1;
 };
@@ -65,6 +66,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched == &m_form && m_times.paint < 0) {
             m_times.paint = bootTimeMs();
+            m_times.paintCpu = processCpuMs();
             if (m_exitAtPaint)
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
@@ -101,9 +103,9 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.shown = bootTimeMs();
     const int status = application.exec();
 
-    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", times.start,
+    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", times.start,
         times.main, times.application, times.configured, times.constructed, times.shown,
-        times.paint, times.tick, times.loaded);
+        times.paint, times.tick, times.loaded, times.paintCpu);
     return status;
 }
 
@@ -126,17 +128,18 @@ int drive(int argc, char *argv[])
             qFatal("a start-up run did not finish");
         }
         const QList<QByteArray> line = process.readAllStandardOutput().trimmed().split(' ');
-        if (line.size() != 10 || line.first() != "milestones")
+        if (line.size() != 11 || line.first() != "milestones")
             qFatal("a start-up run reported nothing");
         Milestones t;
         double *fields[] = { &t.start, &t.main, &t.application, &t.configured, &t.constructed,
-            &t.shown, &t.paint, &t.tick, &t.loaded };
-        for (int i = 0; i < 9; ++i)
+            &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu };
+        for (int i = 0; i < 10; ++i)
             *fields[i] = line.at(i + 1).toDouble();
         if (t.paint < 0 || t.loaded < 0)
             qFatal("a start-up run saw no paint or no load");
         figures["paint"].push_back(t.paint - t.start);
         figures["spawnPaint"].push_back(t.paint - spawnAt);
+        figures["paintCpu"].push_back(t.paintCpu);
         figures["main"].push_back(t.main - t.start);
         figures["application"].push_back(t.application - t.main);
         figures["configured"].push_back(t.configured - t.application);
@@ -157,6 +160,8 @@ int drive(int argc, char *argv[])
         verdict(paint < 150));
     report(
         QStringLiteral("  (launcher's spawn to first paint)"), median(figures["spawnPaint"]), "ms");
+    report(QStringLiteral("  processor time until then (all threads)"), median(figures["paintCpu"]),
+        "ms");
     report(QStringLiteral("  process start to main()"), median(figures["main"]), "ms");
     report(QStringLiteral("  QApplication"), median(figures["application"]), "ms");
     report(QStringLiteral("  App::configure"), median(figures["configured"]), "ms");
