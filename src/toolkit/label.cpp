@@ -6,6 +6,14 @@
 
 namespace Toolkit {
 
+namespace {
+
+// More characters than any box of the window can show, at a pixel or more each; Qt lays out
+// every character it is given at each paint, so a megabyte-long caption would stall the window.
+constexpr qsizetype maxShownCharacters = 16 * 1024;
+
+} // namespace
+
 Label::Label(QWidget *parent)
     : Control(parent)
 {
@@ -17,7 +25,7 @@ void Label::setCaption(const QString &caption)
 {
     m_caption = caption;
     // Feed text is shown literally: plain text only, line breaks as the caption has them.
-    QString shown = caption;
+    QString shown = caption.left(maxShownCharacters);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setText(shown);
 }
