@@ -49,21 +49,20 @@ env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
     "$scratch/bin/$wanted_instance" >"$scratch/app.log" 2>&1 &
 app_pid=$!
 
+# The window may be found before Qt has set its class, so wait for a class to read.
+# Generous, because a busy machine can take a while to start a Qt program.
+wm_class_pattern='^WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"$'
 wm_class=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     kill -0 "$app_pid" 2>/dev/null || fail "the program exited: $(cat "$scratch/app.log")"
-    if wm_class=$(xprop -name Stumpticker WM_CLASS 2>/dev/null); then
-        break
-    fi
-    wm_class=""
+    wm_class=$(xprop -name Stumpticker WM_CLASS 2>&1) || true
+    [[ $wm_class =~ $wm_class_pattern ]] && break
     sleep 0.1
 done
-[[ -n $wm_class ]] || fail "no window named Stumpticker appeared within 10 s"
+[[ $wm_class =~ $wm_class_pattern ]] \
+    || fail "no window named Stumpticker with a class within 30 s: $wm_class $(cat "$scratch/app.log")"
 echo "$wm_class"
 
-# WM_CLASS(STRING) = "instance", "class"
-[[ $wm_class =~ ^WM_CLASS\(STRING\)\ =\ \"([^\"]*)\",\ \"([^\"]*)\"$ ]] \
-    || fail "cannot read WM_CLASS: $wm_class"
 instance=${BASH_REMATCH[1]}
 class=${BASH_REMATCH[2]}
 [[ $class == "$wanted_class" ]] || fail "window class is '$class', StartupWMClass is '$wanted_class'"
