@@ -10,6 +10,17 @@ HttpTestServer::HttpTestServer(QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &HttpTestServer::accept);
     if (!m_server.listen(QHostAddress::LocalHost))
         qFatal("test server cannot listen on 127.0.0.1");
+    m_port = m_server.serverPort();
+}
+
+void HttpTestServer::stopListening()
+{
+    m_server.close();
+}
+
+bool HttpTestServer::resumeListening()
+{
+    return m_server.isListening() || m_server.listen(QHostAddress::LocalHost, m_port);
 }
 
 QUrl HttpTestServer::url(const QString &path) const
@@ -46,6 +57,16 @@ int HttpTestServer::totalRequests() const
     for (const int count : m_requests)
         total += count;
     return total;
+}
+
+int HttpTestServer::openConnections() const
+{
+    int open = 0;
+    for (const QTcpSocket *socket : findChildren<QTcpSocket *>()) {
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            ++open;
+    }
+    return open;
 }
 
 void HttpTestServer::accept()

@@ -43,7 +43,7 @@ class HttpTestServer : public QObject
 public:
     explicit HttpTestServer(QObject *parent = nullptr);
 
-    quint16 port() const { return m_server.serverPort(); }
+    quint16 port() const { return m_port; }
     QUrl url(const QString &path) const;
 
     void setResponse(const QString &path, const TestResponse &response);
@@ -52,9 +52,16 @@ public:
         const QByteArray &contentType = "application/rss+xml");
     void redirect(const QString &path, const QUrl &to, int status = 302);
 
+    // Closes the listening port, so that connections to it are refused, and opens the same
+    // port again; true when it listens again.
+    void stopListening();
+    bool resumeListening();
+
     int requestCount(const QString &path) const { return m_requests.value(path); }
     int totalRequests() const;
     qint64 bytesSent() const { return m_bytesSent; }
+    // Connections that a client still holds open.
+    int openConnections() const;
 
 private:
     void accept();
@@ -64,6 +71,7 @@ private:
     void trickle(QTcpSocket *socket, QByteArray body, qsizetype position, int intervalMs);
 
     QTcpServer m_server;
+    quint16 m_port = 0;
     QHash<QString, TestResponse> m_responses;
     QHash<QString, int> m_requests;
     QHash<QTcpSocket *, QByteArray> m_pending;

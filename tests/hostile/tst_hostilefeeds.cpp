@@ -1,0 +1,490 @@
+#include "app/form1.h"
+#include "feed/feedshape.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+#include "toolkit/timer.h"
+#include "xml/document.h"
+
+#include "heartbeat.h"
+#include "httptestserver.h"
+#include "processmemory.h"
+#include "testdata.h"
+#include "tlstestserver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using ProcessMemory::MiB;
+using ProcessMemory::slowdown;
+
+namespace {
+
+const QString feedPath = QStringLiteral("/rss/livescores.xml");
+const QString goodPath = QStringLiteral("/good.xml");
+const QString threeDetails
+    = QStringLiteral("MATCH : AUSTRALIA V INDIA \r\n\r\n Australia 245/6 (67.2 ov)");
+
+// A file that an external entity names; its text must never reach the window.
+QString secretFile()
+{
+    const QString path = QCoreApplication::applicationDirPath() + "/hostile-secret.txt";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write("TOP-SECRET") != 10)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray feedWithItems(int count)
+{
+    QByteArray body = "<rss version=\"2.0\"><channel>";
+    body.reserve(count * 80 + 64);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        body += "<item><title>Team " + n + " v Rest - x</title><description>d - " + n
+            + "/0</description></item>";
+    }
+    return body + "</channel></rss>";
+}
+
+QByteArray oneItem(const QByteArray &title, const QByteArray &description)
+{
+    return "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><item><title>" + title
+        + "</title><description>" + description + "</description></item></channel></rss>";
+}
+
+// Everything the window shows as text: captions and rows.
+QString windowText(const Form1 &form)
+{
+    QStringList texts;
+    for (const Toolkit::Label *label : form.findChildren<Toolkit::Label *>())
+        texts << label->caption() << label->text();
+    const Toolkit::ListBox &list = *form.controls().lstGames;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts.join(u'\n');
+}
+
+// Runs a timer's handler as its tick would and waits for the load it starts.
+bool runLoad(Form1 &form, void (Form1::*handler)(), int boundMs)
+{
+    QSignalSpy finished(&form, &Form1::loadFinished);
+    (form.*handler)();
+    return finished.count() > 0 || finished.wait(boundMs);
+}
+
+qint64 parseMs(const QByteArray &body)
+{
+    QElapsedTimer clock;
+    clock.start();
+    Xml::Document().loadXml(body);
+    return clock.elapsed();
+}
+
+// One hostile feed: how the loopback server serves it, and what the window must show.
+struct HostileCase
+{
+    TestResponse response; // at the feed's address; @SERVER@ and @SECRET@ are filled in
+    QList<QPair<QString, QString>> redirects; // path to path, on the same server
+    enum class Address
+    {
+        Server,
+        Refused, // the server's port, closed for the first load
+        Unresolvable, // a name under .invalid, which never resolves
+    } address
+        = Address::Server;
+
+    bool listed = false; // "Done. " and a list; otherwise the load failed and says so
+    QString count;
+    QString firstRow;
+    QString details;
+    int requests = 1; // every request the server sees during the load, all paths together
+    qint64 loadBoundMs = 10'000;
+    qint64 stallBoundMs = 1000; // longest the window may stop painting, beyond the parse
+    qint64 extraMemoryBound = 40 * MiB; // peak resident growth during the load
+    qint64 peakBound = 0; // peak resident set of the whole process; 0 for no bound
+    qint64 sentBound = 0; // bytes the server may send; 0 for no bound
+    QString mustNotShow;
+};
+
+HostileCase failing(TestResponse response, int requests = 1)
+{
+    HostileCase hostile;
+    hostile.response = std::move(response);
+    hostile.requests = requests;
+    return hostile;
+}
+
+HostileCase failingBody(const QByteArray &body, int status = 200)
+{
+    TestResponse response;
+    response.status = status;
+    response.body = body;
+    return failing(response);
+}
+
+HostileCase listing(
+    const QByteArray &body, const QString &count, const QString &firstRow, const QString &details)
+{
+    HostileCase hostile;
+    hostile.response.body = body;
+    hostile.listed = true;
+    hostile.count = count;
+    hostile.firstRow = firstRow;
+    hostile.details = details;
+    return hostile;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(HostileCase)
+
+class TestHostileFeeds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostileFeed_data();
+    void hostileFeed();
+    void closingWhileTheServerTrickles();
+    void httpsRedirects_data();
+    void httpsRedirects();
+};
+
+void TestHostileFeeds::hostileFeed_data()
+{
+    QTest::addColumn<HostileCase>("hostile");
+    const QByteArray three = testData("three.xml");
+
+    // Transport.
+    HostileCase refused = failing({}, 0);
+    refused.address = HostileCase::Address::Refused;
+    QTest::newRow("connection refused") << refused;
+    HostileCase unresolvable = failing({}, 0);
+    unresolvable.address = HostileCase::Address::Unresolvable;
+    QTest::newRow("host does not resolve") << unresolvable;
+    HostileCase notFound = failingBody("no such feed", 404);
+    QTest::newRow("404") << notFound;
+    QTest::newRow("500") << failingBody("oops", 500);
+    QTest::newRow("503 with an HTML page") << failingBody(testData("error-page.html"), 503);
+
+    HostileCase loop = failing({}, 4);
+    loop.redirects = { { feedPath, feedPath } };
+    QTest::newRow("redirect loop") << loop;
+    HostileCase fourRedirects = failing({}, 4);
+    fourRedirects.redirects
+        = { { feedPath, "/r3" }, { "/r3", "/r2" }, { "/r2", "/r1" }, { "/r1", goodPath } };
+    QTest::newRow("four redirects to a good feed") << fourRedirects;
+    HostileCase threeRedirects = listing({}, "3 Matches", "Australia v India ", threeDetails);
+    threeRedirects.redirects = { { feedPath, "/r2" }, { "/r2", "/r1" }, { "/r1", goodPath } };
+    threeRedirects.requests = 4;
+    QTest::newRow("three redirects to a good feed") << threeRedirects;
+
+    TestResponse cutOff;
+    cutOff.body = three;
+    cutOff.delivery = TestResponse::Delivery::CutOff;
+    QTest::newRow("body cut off half-way") << failing(cutOff);
+    QTest::newRow("empty 200") << failingBody({});
+
+    TestResponse trickle;
+    trickle.body = three;
+    trickle.delivery = TestResponse::Delivery::Trickle;
+    trickle.trickleIntervalMs = 3000;
+    HostileCase trickling = failing(trickle);
+    trickling.loadBoundMs = 16'500; // the 15 s deadline, and room to see it pass
+    trickling.stallBoundMs = 100;
+    QTest::newRow("one byte every 3 seconds") << trickling;
+
+    for (const bool contentLength : { true, false }) {
+        TestResponse huge;
+        huge.generatedBodySize = 50 * MiB;
+        huge.sendContentLength = contentLength;
+        HostileCase hugeBody = failing(huge);
+        hugeBody.peakBound = 100 * MiB;
+        hugeBody.sentBound = 20 * MiB;
+        QTest::newRow(
+            contentLength ? "50 MiB with Content-Length" : "50 MiB without Content-Length")
+            << hugeBody;
+    }
+    TestResponse lyingLength;
+    lyingLength.body = testData("three.xml");
+    lyingLength.sendContentLength = false;
+    lyingLength.headers = { { "Content-Length", "4611686018427387904" } };
+    HostileCase hugeClaim = failing(lyingLength);
+    hugeClaim.extraMemoryBound = 10 * MiB;
+    QTest::newRow("Content-Length of 2^62 on a small body") << hugeClaim;
+    TestResponse gzipBomb;
+    gzipBomb.body = testData("gzip-bomb.xml.gz");
+    gzipBomb.headers = { { "Content-Encoding", "gzip" } };
+    HostileCase bomb = failing(gzipBomb);
+    bomb.peakBound = 100 * MiB;
+    QTest::newRow("gzip body expanding past the cap") << bomb;
+
+    HostileCase chunked = listing(three, "3 Matches", "Australia v India ", threeDetails);
+    chunked.response.delivery = TestResponse::Delivery::Chunked;
+    QTest::newRow("chunked transfer") << chunked;
+
+    // Documents.
+    QTest::newRow("HTML error page served as 200") << failingBody(testData("error-page.html"));
+    QTest::newRow("not well-formed") << failingBody(testData("not-well-formed.xml"));
+    QTest::newRow("rss without a channel")
+        << listing(testData("hostile/rss-without-channel.xml"), "0 Matches", {}, {});
+    QTest::newRow("items outside a channel")
+        << listing(testData("no-channel.xml"), "0 Matches", {}, {});
+    QTest::newRow("two channels") << listing(testData("two-channels.xml"), "3 Matches",
+        "First v Second ", "MATCH : FIRST V SECOND \r\n\r\n 1/0");
+
+    for (const char *bombFile : { "billion-laughs.xml", "quadratic-blowup.xml" }) {
+        HostileCase entityBomb = failingBody(testData(bombFile));
+        entityBomb.stallBoundMs = 100;
+        entityBomb.extraMemoryBound = 10 * MiB;
+        QTest::newRow(bombFile) << entityBomb;
+    }
+
+    HostileCase localFile = listing(testData("hostile/external-entity-file.xml"), "1 Match",
+        "Local v File ", "MATCH : LOCAL V FILE \r\n\r\n");
+    localFile.mustNotShow = "TOP-SECRET";
+    QTest::newRow("external entity naming a local file") << localFile;
+    HostileCase externalDtd = listing(testData("hostile/external-dtd.xml"), "1 Match",
+        "Remote v Dtd ", "MATCH : REMOTE V DTD \r\n\r\n");
+    externalDtd.mustNotShow = "FROM-THE-DTD";
+    QTest::newRow("external DTD") << externalDtd;
+    HostileCase parameterEntity = failingBody(testData("hostile/external-parameter-entity.xml"));
+    parameterEntity.mustNotShow = "FROM-THE-DTD";
+    QTest::newRow("external parameter entity") << parameterEntity;
+
+    const QString curacao = QString::fromUtf8("Curaçao v Réunion ");
+    const QString curacaoHead = QString::fromUtf8("MATCH : CURAÇAO V RÉUNION \r\n\r\n ");
+    QTest::newRow("ISO-8859-1") << listing(testData("latin1.xml"), "1 Match", curacao,
+        curacaoHead + QString::fromUtf8("'Curaçao' 120/4"));
+    const QString fullDetails = curacaoHead + QString::fromUtf8("“Curaçao” 120/4 €");
+    QTest::newRow("windows-1252") << listing(
+        testData("windows-1252.xml"), "1 Match", curacao, fullDetails);
+    QTest::newRow("UTF-16LE with BOM")
+        << listing(testData("utf16le-bom.xml"), "1 Match", curacao, fullDetails);
+    QTest::newRow("UTF-8 with BOM")
+        << listing(testData("utf8-bom.xml"), "1 Match", curacao, fullDetails);
+    QTest::newRow("unknown encoding") << failingBody(testData("unknown-encoding.xml"));
+
+    QTest::newRow("character reference past U+10FFFF")
+        << failingBody(testData("char-ref-out-of-range.xml"));
+    QTest::newRow("character references to a surrogate and NUL")
+        << failingBody(testData("hostile/char-ref-surrogate.xml"));
+    QTest::newRow("control characters") << failingBody(testData("control-characters.xml"));
+
+    HostileCase markup = listing(testData("hostile/cdata-markup.xml"), "1 Match", "Markup v Plain ",
+        "MATCH : MARKUP V PLAIN \r\n\r\n <b>bold</b> <img src=\"@SERVER@/pixel.png\"> "
+        "<a href=\"@SERVER@/link\">link</a> <script src=\"@SERVER@/run.js\"></script>");
+    QTest::newRow("CDATA holding markup") << markup;
+
+    const QByteArray longTitle(1024 * 1024, 'W');
+    HostileCase titleRow = listing(oneItem(longTitle + " v Long - x", "Long v Title - 1/0"),
+        "1 Match", QString::fromLatin1(longTitle + " v Long "),
+        "MATCH : " + QString::fromLatin1(longTitle) + " V LONG \r\n\r\n 1/0");
+    titleRow.stallBoundMs = 100;
+    QTest::newRow("1 MB title") << titleRow;
+    const QByteArray longWords = QByteArray("run ").repeated(256 * 1024).trimmed();
+    HostileCase descriptionRow
+        = listing(oneItem("Long v Detail - x", "Long v Detail - " + longWords), "1 Match",
+            "Long v Detail ", "MATCH : LONG V DETAIL \r\n\r\n " + QString::fromLatin1(longWords));
+    descriptionRow.stallBoundMs = 100;
+    QTest::newRow("1 MB description") << descriptionRow;
+
+    HostileCase manyItems = listing(feedWithItems(32768), "32767 Matches", "Team 0 v Rest ",
+        "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
+    manyItems.stallBoundMs = 2000;
+    QTest::newRow("32768 items") << manyItems;
+}
+
+void TestHostileFeeds::hostileFeed()
+{
+    QFETCH(HostileCase, hostile);
+
+    HttpTestServer server;
+    const QByteArray serverBase = server.url({}).toEncoded();
+    const auto fillIn
+        = [&](QString text) { return text.replace("@SERVER@", QString::fromLatin1(serverBase)); };
+    hostile.response.body.replace("@SERVER@", serverBase);
+    hostile.response.body.replace("@SECRET@", QFile::encodeName(secretFile()));
+    server.setResponse(feedPath, hostile.response);
+    for (const auto &[from, to] : std::as_const(hostile.redirects))
+        server.redirect(from, server.url(to));
+    const QByteArray three = testData("three.xml");
+    server.serve(goodPath, three);
+    // Whatever a feed might make the window reach for is there to be counted.
+    server.serve("/evil.dtd", "<!ENTITY fromdtd \"FROM-THE-DTD\">", 200, "application/xml-dtd");
+    for (const char *bait : { "/pixel.png", "/link", "/run.js" })
+        server.serve(bait, "bait", 200, "text/plain");
+
+    QUrl address = server.url(feedPath);
+    if (hostile.address == HostileCase::Address::Refused)
+        server.stopListening();
+    else if (hostile.address == HostileCase::Address::Unresolvable)
+        address = QUrl("http://stumpticker-feed.invalid/rss/livescores.xml");
+
+    Form1 form(address, QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+    const Ui::Form1Controls &c = form.controls();
+    const QRect statusBox = c.lblStatus->geometry();
+    const QRect listBox = c.lstGames->geometry();
+    const qint64 parse = parseMs(hostile.response.body);
+    QTest::qWait(20);
+
+    const qint64 before = ProcessMemory::residentBytes();
+    const bool peakReset = ProcessMemory::resetPeak();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 longestGap = 0;
+    int paints = 0;
+    {
+        Heartbeat heartbeat(form);
+        QVERIFY(runLoad(form, &Form1::Timer2_Timer, hostile.loadBoundMs));
+        const qint64 loaded = clock.elapsed();
+        // The window paints what the load wrote before the stall is measured.
+        QTest::qWait(100);
+        longestGap = heartbeat.longestGapMs();
+        paints = heartbeat.paints();
+        QVERIFY2(
+            heartbeat.beats() >= loaded / 10 / 4, qPrintable(QString::number(heartbeat.beats())));
+    }
+    const qint64 loadMs = clock.elapsed() - 100;
+    const qint64 peak = ProcessMemory::peakResidentBytes();
+    qInfo("load %lld ms, parse %lld ms, longest stall %lld ms, %d paints, peak +%.1f MiB "
+          "(%.1f MiB), %lld bytes sent",
+        loadMs, parse, longestGap, paints, double(peak - before) / MiB, double(peak) / MiB,
+        server.bytesSent());
+
+    // The window tells the truth about the load.
+    QCOMPARE(c.lblBr->caption(), hostile.listed ? Feed::doneBanner : Feed::unavailableBanner);
+    QCOMPARE(c.lblTotGame->caption(), hostile.count);
+    QCOMPARE(c.lstGames->count() > 0 ? c.lstGames->item(0)->text() : QString(), hostile.firstRow);
+    QCOMPARE(c.lblStatus->caption(), fillIn(hostile.details));
+    QVERIFY(c.lstGames->isEnabled());
+    QVERIFY(!form.isLoading());
+    QVERIFY(form.isVisible());
+
+    // Nothing of the feed ran or reached further: no request beyond the load's own, plain
+    // text everywhere, the boxes as they were.
+    if (hostile.redirects.isEmpty()) {
+        QCOMPARE(server.totalRequests(), hostile.requests);
+    } else {
+        // Qt sends a redirected request again, once, when it went out on a connection that the
+        // server was closing; the chain itself stays bounded.
+        QVERIFY2(server.totalRequests() >= hostile.requests
+                && server.totalRequests() <= 2 * hostile.requests,
+            qPrintable(QString::number(server.totalRequests())));
+    }
+    for (const char *bait : { "/evil.dtd", "/pixel.png", "/link", "/run.js" })
+        QCOMPARE(server.requestCount(bait), 0);
+    QCOMPARE(server.requestCount(goodPath), hostile.listed && !hostile.redirects.isEmpty() ? 1 : 0);
+    for (const Toolkit::Label *label : form.findChildren<Toolkit::Label *>())
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    if (!hostile.mustNotShow.isEmpty())
+        QVERIFY(!windowText(form).contains(hostile.mustNotShow));
+    QCOMPARE(form.size(), QSize(548, 193));
+    QCOMPARE(c.lblStatus->geometry(), statusBox);
+    QCOMPARE(c.lstGames->geometry(), listBox);
+
+    // Bounded in time and memory.
+    QVERIFY2(paints > 0, "the window must keep painting during the load");
+    QVERIFY2(longestGap <= parse + hostile.stallBoundMs * slowdown,
+        qPrintable(QStringLiteral("stalled %1 ms").arg(longestGap)));
+    if (hostile.sentBound > 0)
+        QVERIFY2(server.bytesSent() < hostile.sentBound,
+            qPrintable(QString::number(server.bytesSent())));
+    if (!ProcessMemory::sanitized && peakReset) {
+        QVERIFY2(peak - before < hostile.extraMemoryBound,
+            qPrintable(QStringLiteral("peak grew by %1 bytes").arg(peak - before)));
+        if (hostile.peakBound > 0)
+            QVERIFY2(
+                peak < hostile.peakBound, qPrintable(QStringLiteral("peak %1 bytes").arg(peak)));
+    }
+
+    // The next good feed shows at the next refresh.
+    server.serve(feedPath, three);
+    if (hostile.address == HostileCase::Address::Refused)
+        QVERIFY(server.resumeListening());
+    const int requestsBefore = server.totalRequests();
+    QVERIFY(runLoad(form, &Form1::Timer1_Timer, 10'000 * slowdown));
+    if (hostile.address == HostileCase::Address::Unresolvable) {
+        // Nothing makes the name resolve: the refresh fails again, and says so again.
+        QCOMPARE(c.lblBr->caption(), Feed::unavailableBanner);
+        QCOMPARE(server.totalRequests(), requestsBefore);
+        return;
+    }
+    QCOMPARE(c.lblBr->caption(), Feed::doneBanner);
+    QCOMPARE(c.lblTotGame->caption(), "3 Matches");
+    QCOMPARE(c.lstGames->item(0)->text(), "Australia v India ");
+    QCOMPARE(c.lblStatus->caption(), threeDetails);
+    QCOMPARE(server.totalRequests(), requestsBefore + 1);
+}
+
+void TestHostileFeeds::closingWhileTheServerTrickles()
+{
+    HttpTestServer server;
+    TestResponse trickle;
+    trickle.body = testData("three.xml");
+    trickle.delivery = TestResponse::Delivery::Trickle;
+    trickle.trickleIntervalMs = 3000;
+    server.setResponse(feedPath, trickle);
+    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+    QSignalSpy finished(&form, &Form1::loadFinished);
+    Heartbeat heartbeat(form);
+    form.Timer2_Timer();
+    QTRY_COMPARE(server.requestCount(feedPath), 1);
+    QTest::qWait(500);
+    QVERIFY(form.isLoading());
+    QVERIFY(heartbeat.paints() > 0);
+
+    // The close button works mid-download and hangs up on the server.
+    QTest::mouseClick(form.controls().Label2, Qt::LeftButton);
+    QVERIFY(form.isUnloaded());
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.isLoading());
+    QTRY_COMPARE(server.openConnections(), 0);
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(heartbeat.longestGapMs() < 100 * slowdown);
+}
+
+void TestHostileFeeds::httpsRedirects_data()
+{
+    QTest::addColumn<bool>("toHttps");
+    QTest::newRow("https to https is followed") << true;
+    QTest::newRow("https to http is refused") << false;
+}
+
+void TestHostileFeeds::httpsRedirects()
+{
+    QFETCH(bool, toHttps);
+    TlsTestServer tls;
+    if (!tls.unavailableReason().isEmpty())
+        QSKIP(qPrintable(tls.unavailableReason()));
+    tls.trustInThisProcess();
+    HttpTestServer plain;
+    const QByteArray three = testData("three.xml");
+    plain.serve(feedPath, three);
+    tls.serve(feedPath, three);
+    tls.redirect("/moved", toHttps ? tls.url(feedPath) : plain.url(feedPath));
+
+    Form1 form(tls.url("/moved"), QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+    QVERIFY(runLoad(form, &Form1::Timer2_Timer, 10'000 * slowdown));
+    const Ui::Form1Controls &c = form.controls();
+    if (toHttps) {
+        QCOMPARE(c.lblBr->caption(), Feed::doneBanner);
+        QCOMPARE(c.lblTotGame->caption(), "3 Matches");
+        QCOMPARE(tls.totalRequests(), 2);
+    } else {
+        QCOMPARE(c.lblBr->caption(), Feed::unavailableBanner);
+        QCOMPARE(c.lstGames->count(), 0);
+        QCOMPARE(tls.totalRequests(), 1);
+    }
+    QCOMPARE(plain.totalRequests(), 0);
+}
+
+QTEST_MAIN(TestHostileFeeds)
+#include "tst_hostilefeeds.moc"
