@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArrayView>
+
+namespace FuzzFeed {
+
+// Takes body bytes the way the window does, from the download to the list rows and the
+// detail texts, and checks what must hold whatever the bytes are. A broken rule aborts, so
+// the fuzzer and the replay driver both stop on it.
+void runFeedPath(QByteArrayView body);
+
+} // namespace FuzzFeed
