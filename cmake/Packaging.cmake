@@ -37,6 +37,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
     RENAME copyright
     COMPONENT stumpticker)
 
+# Written to the CPack configs as they are, so regexes and quotes survive.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME stumpticker)
 set(CPACK_PACKAGE_VENDOR "The Stumpticker developers")
@@ -62,5 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # A click on the publisher's logo opens the browser through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# A source tarball is the tracked tree, never anyone's build directories.
+set(CPACK_SOURCE_GENERATOR TXZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.cache/" "/build[^/]*/")
 
 include(CPack)
