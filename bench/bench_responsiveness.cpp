@@ -34,8 +34,13 @@ public:
         m_timer.setInterval(probeIntervalMs);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const double now = monotonicMs();
-            if (m_last >= 0)
+            if (m_last >= 0) {
                 m_lateness.push_back(now - m_last - probeIntervalMs);
+                if (m_lateness.back() > m_worst) {
+                    m_worst = m_lateness.back();
+                    m_worstAt = m_last - m_started;
+                }
+            }
             m_last = now;
         });
     }
@@ -43,14 +48,21 @@ public:
     {
         m_lateness.clear();
         m_last = -1;
+        m_worst = -1;
+        m_started = monotonicMs();
         m_timer.start();
     }
     void stop() { m_timer.stop(); }
     const std::vector<double> &lateness() const { return m_lateness; }
+    // When the latest tick began its wait, in ms from the start.
+    double worstAt() const { return m_worstAt; }
 
 private:
     QTimer m_timer;
+    double m_started = 0;
     double m_last = -1;
+    double m_worst = -1;
+    double m_worstAt = 0;
     std::vector<double> m_lateness;
 };
 
@@ -66,6 +78,7 @@ struct Outcome
 {
     double seconds = 0;
     double worst = 0;
+    double worstAt = 0;
     double p99 = 0;
     QString banner;
     int rows = 0;
@@ -91,13 +104,14 @@ Outcome run(const QUrl &feed, const Xml::FetchLimits &limits, int loads)
     const double settleUntil = monotonicMs() + 200;
     waitUntil([&] { return monotonicMs() > settleUntil; }, 1000);
     probe.stop();
-    return { (monotonicMs() - t0) / 1000, maximum(probe.lateness()),
+    return { (monotonicMs() - t0) / 1000, maximum(probe.lateness()), probe.worstAt() / 1000,
         percentile(probe.lateness(), 0.99), form.controls().lblBr->caption(),
         form.controls().lstGames->listCount() };
 }
 
-void print(const QString &name, const Outcome &outcome, bool judged)
+void print(const QString &name, const Outcome &outcome, bool judged, bool shouldSucceed)
 {
+    const bool succeeded = outcome.banner == Feed::doneBanner;
     heading(QStringLiteral("%1: %2 s, banner \"%3\", %4 rows")
                 .arg(name)
                 .arg(outcome.seconds, 0, 'f', 1)
@@ -106,7 +120,12 @@ void print(const QString &name, const Outcome &outcome, bool judged)
     report(QStringLiteral("longest delay of the 10 ms timer"), outcome.worst, "ms",
         judged ? QStringLiteral("< %1 ms").arg(goalMs) : QString(),
         judged ? verdict(outcome.worst < goalMs) : Verdict::None);
+    report(
+        QStringLiteral("  ...which began at (s from the download's start)"), outcome.worstAt, "s");
     report(QStringLiteral("99th percentile delay"), outcome.p99, "ms");
+    if (succeeded != shouldSucceed)
+        std::printf("  (this load was meant to %s but did not: the case is void)\n",
+            shouldSucceed ? "succeed" : "fail");
 }
 
 } // namespace
@@ -125,21 +144,23 @@ int main(int argc, char *argv[])
     trickle.trickleIntervalMs = 2;
     server.setResponse(feedPath, trickle);
     print(QStringLiteral("Trickled download that completes (24 items)"),
-        run(server.url(feedPath), {}, 1), true);
+        run(server.url(feedPath), {}, 1), true, true);
 
-    // The same download, given ten seconds: the load fails at its time limit.
+    // A longer one, given ten seconds: the load fails at its time limit.
+    trickle.body = feedWithItems(40);
+    server.setResponse(feedPath, trickle);
     Xml::FetchLimits tenSeconds;
     tenSeconds.timeoutMs = 10'000;
-    print(QStringLiteral("Trickled download that times out after 10 s"),
-        run(server.url(feedPath), tenSeconds, 1), true);
+    print(QStringLiteral("Trickled download (40 items) that times out after 10 s"),
+        run(server.url(feedPath), tenSeconds, 1), true, false);
 
     // Whole feeds at once, for comparison, from a server on a thread of its own so that
     // only the window's side of the work falls on its thread.
     FeedServer wholeFeeds;
     wholeFeeds.setBody(feedWithItems(1000));
-    print(QStringLiteral("Ten loads of 1,000 items"), run(wholeFeeds.url(), {}, 10), true);
+    print(QStringLiteral("Ten loads of 1,000 items"), run(wholeFeeds.url(), {}, 10), true, true);
     wholeFeeds.setBody(feedWithItems(Feed::maxRows));
     print(QStringLiteral("Three loads of 32,767 items (no goal: the longest list)"),
-        run(wholeFeeds.url(), {}, 3), false);
+        run(wholeFeeds.url(), {}, 3), false, true);
     return 0;
 }
