@@ -36,6 +36,8 @@ struct Milestones
     double shown = -1;
     double paint = -1;
     double paintCpu = -1; // processor time of the whole process until the first paint
+    double paintWait = -1; // time the window thread waited for a processor until then
+    double paintFaults = -1; // page faults that read from disk until then
     double tick = -1;
     double loaded = -1;
 };
@@ -67,6 +69,8 @@ protected:
         if (event->type() == QEvent::Paint && watched == &m_form && m_times.paint < 0) {
             m_times.paint = bootTimeMs();
             m_times.paintCpu = processCpuMs();
+            m_times.paintWait = runQueueWaitOfThisThreadMs();
+            m_times.paintFaults = double(majorPageFaults());
             if (m_exitAtPaint)
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
@@ -103,9 +107,10 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.shown = bootTimeMs();
     const int status = application.exec();
 
-    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", times.start,
-        times.main, times.application, times.configured, times.constructed, times.shown,
-        times.paint, times.tick, times.loaded, times.paintCpu);
+    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f\n",
+        times.start, times.main, times.application, times.configured, times.constructed,
+        times.shown, times.paint, times.tick, times.loaded, times.paintCpu, times.paintWait,
+        times.paintFaults);
     return status;
 }
 
@@ -128,18 +133,20 @@ int drive(int argc, char *argv[])
             qFatal("a start-up run did not finish");
         }
         const QList<QByteArray> line = process.readAllStandardOutput().trimmed().split(' ');
-        if (line.size() != 11 || line.first() != "milestones")
+        if (line.size() != 13 || line.first() != "milestones")
             qFatal("a start-up run reported nothing");
         Milestones t;
         double *fields[] = { &t.start, &t.main, &t.application, &t.configured, &t.constructed,
-            &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu };
-        for (int i = 0; i < 10; ++i)
+            &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu, &t.paintWait, &t.paintFaults };
+        for (int i = 0; i < 12; ++i)
             *fields[i] = line.at(i + 1).toDouble();
         if (t.paint < 0 || t.loaded < 0)
             qFatal("a start-up run saw no paint or no load");
         figures["paint"].push_back(t.paint - t.start);
         figures["spawnPaint"].push_back(t.paint - spawnAt);
         figures["paintCpu"].push_back(t.paintCpu);
+        figures["paintWait"].push_back(t.paintWait);
+        figures["paintFaults"].push_back(t.paintFaults);
         figures["main"].push_back(t.main - t.start);
         figures["application"].push_back(t.application - t.main);
         figures["configured"].push_back(t.configured - t.application);
@@ -162,6 +169,9 @@ int drive(int argc, char *argv[])
         QStringLiteral("  (launcher's spawn to first paint)"), median(figures["spawnPaint"]), "ms");
     report(QStringLiteral("  processor time until then (all threads)"), median(figures["paintCpu"]),
         "ms");
+    report(QStringLiteral("  window thread waiting for a processor"), median(figures["paintWait"]),
+        "ms");
+    report(QStringLiteral("  page faults that read the disk"), median(figures["paintFaults"]), "");
     report(QStringLiteral("  process start to main()"), median(figures["main"]), "ms");
     report(QStringLiteral("  QApplication"), median(figures["application"]), "ms");
     report(QStringLiteral("  App::configure"), median(figures["configured"]), "ms");

@@ -111,6 +111,27 @@ Memory memory()
         double(statusField("/proc/self/status", "VmHWM")) / 1024 };
 }
 
+double runQueueWaitOfThisThreadMs()
+{
+    QFile schedstat(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = schedstat.readAll().trimmed().split(' ');
+    return fields.size() < 2 ? -1 : fields.at(1).toDouble() / 1e6;
+}
+
+long majorPageFaults()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // majflt is field 12 of the line, the 9th after the name.
+    constexpr int majorFaultField = 12 - 3;
+    return fields.size() <= majorFaultField ? -1 : fields.at(majorFaultField).toLong();
+}
+
 double heapInUseMiB()
 {
     const struct mallinfo2 info = mallinfo2();

@@ -37,6 +37,10 @@ struct Memory
 Memory memory();
 // Bytes the allocator has handed out and not had back, over all its arenas.
 double heapInUseMiB();
+// How long the calling thread was ready to run but waited for a processor, in ms.
+double runQueueWaitOfThisThreadMs();
+// Page faults of this process that had to read from disk.
+long majorPageFaults();
 // Times the calling thread gave up the processor: each one is a wake-up later.
 long voluntarySwitchesOfThisThread();
 
