@@ -9,6 +9,7 @@
 #include "feedserver.h"
 
 #include <QApplication>
+#include <QMetaEnum>
 
 #include <cstdio>
 #include <unistd.h>
@@ -119,9 +120,12 @@ int main(int argc, char *argv[])
         std::printf("    %-20s %8.3f ms %6ld wake-ups%s\n", qPrintable(after.name), cpuUsed, runs,
             tid == mainThread ? "  (window thread)" : "");
     }
-    std::printf("  events the window thread handled, by type:");
-    for (const auto &[type, count] : meter.events())
-        std::printf(" %d:%d", type, count);
+    std::printf("  events the window thread handled:");
+    const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
+    for (const auto &[type, count] : meter.events()) {
+        const char *name = types.valueToKey(type);
+        std::printf(" %s %d,", name ? name : qPrintable(QString::number(type)), count);
+    }
     std::printf("\n");
     return 0;
 }

@@ -23,7 +23,7 @@ using namespace Bench;
 namespace {
 
 constexpr int childRuns = 9;
-constexpr double startupDelayMs = 1000; // Timer2's interval
+constexpr int startupDelayMs = 1000; // Timer2's interval
 
 // Times of a child's milestones on the boot-time clock.
 struct Milestones
@@ -77,7 +77,7 @@ protected:
         // The only one-second timer in the program is the start-up timer.
         if (event->type() == QEvent::Timer && m_times.tick < 0) {
             if (const auto *timer = qobject_cast<QTimer *>(watched);
-                timer && timer->interval() == int(startupDelayMs))
+                timer && timer->interval() == startupDelayMs)
                 m_times.tick = bootTimeMs();
         }
         return false;
@@ -153,8 +153,9 @@ int drive(int argc, char *argv[])
         figures["constructed"].push_back(t.constructed - t.configured);
         figures["shown"].push_back(t.shown - t.constructed);
         figures["painted"].push_back(t.paint - t.shown);
-        figures["tickAt"].push_back(t.tick - t.start);
-        figures["loaded"].push_back(t.loaded - t.start - startupDelayMs);
+        // The start-up timer is coarse: it may wait up to 5% more or less than its second.
+        figures["waited"].push_back(t.tick - t.shown);
+        figures["loaded"].push_back(t.loaded - t.start - (t.tick - t.shown));
         figures["tickToLoaded"].push_back(t.loaded - t.tick);
     }
 
@@ -178,9 +179,10 @@ int drive(int argc, char *argv[])
     report(QStringLiteral("  Form1 constructed"), median(figures["constructed"]), "ms");
     report(QStringLiteral("  loadAndShow"), median(figures["shown"]), "ms");
     report(QStringLiteral("  shown to first paint"), median(figures["painted"]), "ms");
-    report(QStringLiteral("process start to first load, less the 1 s delay"),
+    report(QStringLiteral("process start to first load, less the start-up delay"),
         median(figures["loaded"]), "ms");
-    report(QStringLiteral("  start-up timer ticked at"), median(figures["tickAt"]), "ms");
+    report(QStringLiteral("  the start-up timer's delay (1 s, coarse)"), median(figures["waited"]),
+        "ms");
     report(QStringLiteral("  tick to first load complete"), median(figures["tickToLoaded"]), "ms");
     std::printf("  (process start is read from /proc/self/stat, in steps of %ld ms)\n",
         1000 / sysconf(_SC_CLK_TCK));
