@@ -92,14 +92,21 @@ int main(int argc, char *argv[])
     const long mainThread = gettid();
     const double cpuBefore = meter.ownCpuMs();
     const double wallBefore = monotonicMs();
+    double cpu = 0;
+    double wall = 0;
+    std::map<long, ThreadUse> threadsAfter;
     QTimer end;
     end.setSingleShot(true);
-    QObject::connect(&end, &QTimer::timeout, &application, &QCoreApplication::quit);
+    QObject::connect(&end, &QTimer::timeout, &application, [&] {
+        cpu = meter.ownCpuMs() - cpuBefore;
+        wall = monotonicMs() - wallBefore;
+        threadsAfter = threadUse();
+        QCoreApplication::instance()->removeEventFilter(&meter);
+        // exit(), not quit(): the window stays as it is, nothing of closing it is counted.
+        QCoreApplication::exit(0);
+    });
     end.start(idleMs);
     application.exec();
-    const double cpu = meter.ownCpuMs() - cpuBefore;
-    const double wall = monotonicMs() - wallBefore;
-    const auto threadsAfter = threadUse();
 
     heading(QStringLiteral("Idle for %1 s with the window shown, after its first load")
                 .arg(wall / 1000, 0, 'f', 1));
