@@ -34,19 +34,28 @@ public:
         m_timer.setInterval(probeIntervalMs);
         connect(&m_timer, &QTimer::timeout, this, [this] {
             const double now = monotonicMs();
+            const double waited = runQueueWaitOfThisThreadMs();
+            const double ran = threadCpuMs();
             if (m_last >= 0) {
                 m_lateness.push_back(now - m_last - probeIntervalMs);
+                // Other programs on the machine can hold the processor; what is left once
+                // that wait is taken out is the delay that our own thread caused.
+                m_ownLateness.push_back(std::max(0.0, m_lateness.back() - (waited - m_lastWaited)));
                 if (m_lateness.back() > m_worst) {
                     m_worst = m_lateness.back();
                     m_worstAt = m_last - m_started;
+                    m_worstRan = ran - m_lastRan;
                 }
             }
             m_last = now;
+            m_lastWaited = waited;
+            m_lastRan = ran;
         });
     }
     void start()
     {
         m_lateness.clear();
+        m_ownLateness.clear();
         m_last = -1;
         m_worst = -1;
         m_started = monotonicMs();
@@ -54,16 +63,23 @@ public:
     }
     void stop() { m_timer.stop(); }
     const std::vector<double> &lateness() const { return m_lateness; }
+    const std::vector<double> &ownLateness() const { return m_ownLateness; }
     // When the latest tick began its wait, in ms from the start.
     double worstAt() const { return m_worstAt; }
+    // How long the thread ran on a processor during the longest delay.
+    double worstRan() const { return m_worstRan; }
 
 private:
     QTimer m_timer;
     double m_started = 0;
     double m_last = -1;
+    double m_lastWaited = 0;
+    double m_lastRan = 0;
+    double m_worstRan = 0;
     double m_worst = -1;
     double m_worstAt = 0;
     std::vector<double> m_lateness;
+    std::vector<double> m_ownLateness;
 };
 
 double percentile(std::vector<double> values, double share)
@@ -79,6 +95,8 @@ struct Outcome
     double seconds = 0;
     double worst = 0;
     double worstAt = 0;
+    double worstRan = 0;
+    double worstOwn = 0;
     double p99 = 0;
     QString banner;
     int rows = 0;
@@ -105,8 +123,8 @@ Outcome run(const QUrl &feed, const Xml::FetchLimits &limits, int loads)
     waitUntil([&] { return monotonicMs() > settleUntil; }, 1000);
     probe.stop();
     return { (monotonicMs() - t0) / 1000, maximum(probe.lateness()), probe.worstAt() / 1000,
-        percentile(probe.lateness(), 0.99), form.controls().lblBr->caption(),
-        form.controls().lstGames->listCount() };
+        probe.worstRan(), maximum(probe.ownLateness()), percentile(probe.lateness(), 0.99),
+        form.controls().lblBr->caption(), form.controls().lstGames->listCount() };
 }
 
 void print(const QString &name, const Outcome &outcome, bool judged, bool shouldSucceed)
@@ -122,6 +140,10 @@ void print(const QString &name, const Outcome &outcome, bool judged, bool should
         judged ? verdict(outcome.worst < goalMs) : Verdict::None);
     report(
         QStringLiteral("  ...which began at (s from the download's start)"), outcome.worstAt, "s");
+    report(QStringLiteral("  ...during which the thread ran for"), outcome.worstRan, "ms");
+    report(QStringLiteral("longest delay, less waits for a processor"), outcome.worstOwn, "ms",
+        judged ? QStringLiteral("< %1 ms").arg(goalMs) : QString(),
+        judged ? verdict(outcome.worstOwn < goalMs) : Verdict::None);
     report(QStringLiteral("99th percentile delay"), outcome.p99, "ms");
     if (succeeded != shouldSucceed)
         std::printf("  (this load was meant to %s but did not: the case is void)\n",
