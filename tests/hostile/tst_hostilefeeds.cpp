@@ -101,7 +101,8 @@ struct HostileCase
     QString firstRow;
     QString details;
     int requests = 1; // requests the load makes, all paths together, not counting Qt's resends
-    qint64 loadBoundMs = 10'000;
+    int loadBoundMs = 10'000;
+    qint64 parseBoundMs = 0; // the body's parse on its own; 0 for no bound
     qint64 stallBoundMs = 1000; // longest the window may stop painting, beyond the parse
     qint64 extraMemoryBound = 40 * MiB; // peak resident growth during the load
     qint64 peakBound = 0; // peak resident set of the whole process; 0 for no bound
@@ -240,6 +241,7 @@ void TestHostileFeeds::hostileFeed_data()
 
     for (const char *bombFile : { "billion-laughs.xml", "quadratic-blowup.xml" }) {
         HostileCase entityBomb = failingBody(testData(bombFile));
+        entityBomb.parseBoundMs = 100;
         entityBomb.stallBoundMs = 100;
         entityBomb.extraMemoryBound = 10 * MiB;
         QTest::newRow(bombFile) << entityBomb;
@@ -367,10 +369,9 @@ void TestHostileFeeds::hostileFeed()
     QVERIFY(!form.isLoading());
     QVERIFY(form.isVisible());
 
-    // Nothing of the feed ran or reached further: no request beyond the load's own, plain
-    // text everywhere, the boxes as they were.
-    // Qt sends a request again, three times at most, when the connection closes before the
-    // answer is read; the load stays bounded all the same.
+    // Nothing of the feed ran or reached further: no request beyond the load's own (Qt may
+    // send one again, three times at most, when a connection closes before the answer is
+    // read), plain text everywhere, the boxes as they were.
     QVERIFY2(server.totalRequests() >= hostile.requests
             && server.totalRequests() <= 4 * hostile.requests,
         qPrintable(QString::number(server.totalRequests())));
@@ -390,6 +391,8 @@ void TestHostileFeeds::hostileFeed()
 
     // Bounded in time and memory.
     QVERIFY2(paints > 0, "the window must keep painting during the load");
+    if (hostile.parseBoundMs > 0)
+        QVERIFY2(parse < hostile.parseBoundMs * slowdown, qPrintable(QString::number(parse)));
     QVERIFY2(longestGap <= parse + hostile.stallBoundMs * slowdown,
         qPrintable(QStringLiteral("stalled %1 ms").arg(longestGap)));
     if (hostile.sentBound > 0)
