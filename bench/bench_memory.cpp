@@ -10,6 +10,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 using namespace Bench;
 
 namespace {

@@ -12,9 +12,7 @@
 #include "feedserver.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
-#include <cstdio>
 #include <map>
 
 using namespace Bench;
