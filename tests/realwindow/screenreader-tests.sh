@@ -20,6 +20,12 @@ trap cleanup EXIT
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
+# The program looks for the accessibility bus once, at start: have it up first.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
 "$feed_server" --static --port "$port" --log "$work/feed.log" >/dev/null &
 pids+=($!)
 
