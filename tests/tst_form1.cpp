@@ -5,6 +5,7 @@
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 
+#include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
 
@@ -24,18 +25,6 @@ QStringList rowsOf(const Toolkit::ListBox &list)
     return rows;
 }
 
-QByteArray feedWithItems(int count)
-{
-    QByteArray body = "<rss version=\"2.0\"><channel>";
-    body.reserve(count * 80 + 64);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        body += "<item><title>Team " + n + " v Rest - x</title><description>d - " + n
-            + "/0</description></item>";
-    }
-    return body + "</channel></rss>";
-}
-
 // A shown main window whose feed is served by a loopback server.
 struct Window
 {
@@ -47,15 +36,8 @@ struct Window
 
     void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
 
-    // Runs a timer's handler as its tick would and waits for the load it starts.
-    bool tick(void (Form1::*handler)())
-    {
-        QSignalSpy finished(&form, &Form1::loadFinished);
-        (form.*handler)();
-        return finished.count() > 0 || finished.wait(10'000);
-    }
-    bool startupLoad() { return tick(&Form1::Timer2_Timer); }
-    bool refresh() { return tick(&Form1::Timer1_Timer); }
+    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
+    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
 
     void userSelects(int row)
     {

@@ -5,6 +5,7 @@
 #include "toolkit/timer.h"
 #include "xml/document.h"
 
+#include "feedtesting.h"
 #include "heartbeat.h"
 #include "httptestserver.h"
 #include "processmemory.h"
@@ -37,18 +38,6 @@ QString secretFile()
     return path;
 }
 
-QByteArray feedWithItems(int count)
-{
-    QByteArray body = "<rss version=\"2.0\"><channel>";
-    body.reserve(count * 80 + 64);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        body += "<item><title>Team " + n + " v Rest - x</title><description>d - " + n
-            + "/0</description></item>";
-    }
-    return body + "</channel></rss>";
-}
-
 QByteArray oneItem(const QByteArray &title, const QByteArray &description)
 {
     return "<?xml version=\"1.0\"?>\n<rss version=\"2.0\"><channel><item><title>" + title
@@ -65,14 +54,6 @@ QString windowText(const Form1 &form)
     for (int i = 0; i < list.count(); ++i)
         texts << list.item(i)->text();
     return texts.join(u'\n');
-}
-
-// Runs a timer's handler as its tick would and waits for the load it starts.
-bool runLoad(Form1 &form, void (Form1::*handler)(), int boundMs)
-{
-    QSignalSpy finished(&form, &Form1::loadFinished);
-    (form.*handler)();
-    return finished.count() > 0 || finished.wait(boundMs);
 }
 
 qint64 parseMs(const QByteArray &body)

@@ -9,15 +9,8 @@ feed_server=$2
 port=$3
 output_dir=$4
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scratch-session.sh
+source "$(dirname "$0")/scratch-session.sh"
 
 failures=0
 passes=0

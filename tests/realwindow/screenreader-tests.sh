@@ -8,15 +8,8 @@ program=$1
 feed_server=$2
 port=$3
 
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=scratch-session.sh
+source "$(dirname "$0")/scratch-session.sh"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)

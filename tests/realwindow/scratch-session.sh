@@ -1,0 +1,11 @@
+# Sourced by the real-window scripts: a scratch folder, a runtime folder of the program's
+# own, and every background process stopped when the script ends.
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
