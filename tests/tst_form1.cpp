@@ -330,11 +330,7 @@ void TestForm1::ticksDuringALoadAreSkipped()
 void TestForm1::closingDuringALoadTouchesNothing()
 {
     Window w;
-    TestResponse slow;
-    slow.body = testData("three.xml");
-    slow.delivery = TestResponse::Delivery::Trickle;
-    slow.trickleIntervalMs = 1;
-    w.server.setResponse(feedPath, slow);
+    w.server.setResponse(feedPath, TestResponse::trickling(testData("three.xml"), 1));
     QSignalSpy finished(&w.form, &Form1::loadFinished);
     w.form.Timer2_Timer();
     QTRY_COMPARE(w.server.requestCount(feedPath), 1);

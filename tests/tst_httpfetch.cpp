@@ -135,11 +135,7 @@ void TestHttpFetch::oversizeBodyIsAbortedEarly()
 void TestHttpFetch::tricklingServerTimesOutWhileTheLoopRuns()
 {
     HttpTestServer server;
-    TestResponse trickle;
-    trickle.body = testData("three.xml");
-    trickle.delivery = TestResponse::Delivery::Trickle;
-    trickle.trickleIntervalMs = 200;
-    server.setResponse("/slow", trickle);
+    server.setResponse("/slow", TestResponse::trickling(testData("three.xml"), 200));
 
     Xml::FetchLimits limits;
     limits.timeoutMs = 1500;

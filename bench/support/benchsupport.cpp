@@ -90,19 +90,29 @@ double processCpuMs()
     return clockMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
-double processStartBootMs()
+namespace {
+
+// Field number n (counted from 1, as proc(5) counts them) of /proc/self/stat; empty when
+// there is none.
+QByteArray selfStatField(int n)
 {
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    // The command name may hold spaces; the fields after its closing parenthesis do not.
+        return {};
+    // The command name (field 2) may hold spaces; the fields after its parenthesis do not.
     const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // starttime is field 22 of the line, the 20th after the name.
-    constexpr int startTimeField = 22 - 3;
-    if (fields.size() <= startTimeField)
-        return -1;
-    return fields.at(startTimeField).toDouble() * 1e3 / double(sysconf(_SC_CLK_TCK));
+    const QList<QByteArray> afterName = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    const int index = n - 3;
+    return index >= 0 && index < afterName.size() ? afterName.at(index) : QByteArray();
+}
+
+} // namespace
+
+double processStartBootMs()
+{
+    // starttime, in clock ticks since boot.
+    const QByteArray ticks = selfStatField(22);
+    return ticks.isEmpty() ? -1 : ticks.toDouble() * 1e3 / double(sysconf(_SC_CLK_TCK));
 }
 
 Memory memory()
@@ -122,14 +132,8 @@ double runQueueWaitOfThisThreadMs()
 
 long majorPageFaults()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // majflt is field 12 of the line, the 9th after the name.
-    constexpr int majorFaultField = 12 - 3;
-    return fields.size() <= majorFaultField ? -1 : fields.at(majorFaultField).toLong();
+    const QByteArray faults = selfStatField(12); // majflt
+    return faults.isEmpty() ? -1 : faults.toLong();
 }
 
 double heapInUseMiB()

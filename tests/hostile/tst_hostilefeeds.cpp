@@ -409,11 +409,7 @@ void TestHostileFeeds::hostileFeed()
 void TestHostileFeeds::closingWhileTheServerTrickles()
 {
     HttpTestServer server;
-    TestResponse trickle;
-    trickle.body = testData("three.xml");
-    trickle.delivery = TestResponse::Delivery::Trickle;
-    trickle.trickleIntervalMs = 3000;
-    server.setResponse(feedPath, trickle);
+    server.setResponse(feedPath, TestResponse::trickling(testData("three.xml"), 3000));
     Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
     QSignalSpy finished(&form, &Form1::loadFinished);

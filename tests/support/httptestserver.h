@@ -32,6 +32,16 @@ struct TestResponse
     int trickleIntervalMs = 1000;
     // When set, the body is produced on demand in blocks (for bodies too large to hold).
     qint64 generatedBodySize = 0;
+
+    // Headers at once, then the body one byte every intervalMs.
+    static TestResponse trickling(const QByteArray &body, int intervalMs)
+    {
+        TestResponse response;
+        response.body = body;
+        response.delivery = Delivery::Trickle;
+        response.trickleIntervalMs = intervalMs;
+        return response;
+    }
 };
 
 // A small HTTP/1.1 server on 127.0.0.1, run on the test's own thread, so the program under
