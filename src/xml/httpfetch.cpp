@@ -46,13 +46,20 @@ void HttpFetch::get(const QUrl &address)
 
 void HttpFetch::abort()
 {
-    m_deadline.stop();
-    if (QNetworkReply *reply = m_reply) {
-        m_reply.clear();
-        reply->disconnect(this);
+    if (QNetworkReply *reply = detachReply())
         reply->abort();
+}
+
+QNetworkReply *HttpFetch::detachReply()
+{
+    m_deadline.stop();
+    QNetworkReply *reply = m_reply;
+    m_reply.clear();
+    if (reply) {
+        reply->disconnect(this);
         reply->deleteLater();
     }
+    return reply;
 }
 
 void HttpFetch::readAvailable()
@@ -88,20 +95,15 @@ void HttpFetch::complete()
         return; // the last read passed the cap
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool ok = m_reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    QNetworkReply *reply = m_reply;
-    m_reply.clear();
-    m_deadline.stop();
-    reply->disconnect(this);
-    reply->deleteLater();
-    QByteArray body = ok ? std::exchange(m_body, {}) : QByteArray();
-    m_body.clear();
-    emit finished(body, ok);
+    detachReply();
+    const QByteArray body = std::exchange(m_body, {});
+    emit finished(ok ? body : QByteArray(), ok);
 }
 
 void HttpFetch::fail()
 {
     abort();
-    m_body.clear();
+    m_body = {};
     emit finished({}, false);
 }
 

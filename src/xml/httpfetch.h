@@ -39,6 +39,8 @@ signals:
     void finished(const QByteArray &body, bool ok);
 
 private:
+    // Stops the deadline and lets go of the running reply (deleted later); returns it.
+    QNetworkReply *detachReply();
     void readAvailable();
     void complete();
     void fail();
