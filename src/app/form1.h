@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QUrl>
 
+#include <optional>
+
 // The program's one window: the day's matches, their count and the selected match's score,
 // loaded one second after start and every 30 seconds after.
 class Form1 : public Toolkit::Form
