@@ -26,24 +26,12 @@ def walk(node):
             yield from walk(child)
 
 
-def main():
-    application = find_application("Stumpticker", 15)
-    if application is None:
-        print("FAIL!  : the window is not on the accessibility bus")
-        return 1
-    expected_rows = sys.argv[1:]
-    deadline = time.time() + 15
-    while True:
-        nodes = [(node.getRoleName(), node.name, node.description) for node in walk(application)]
-        rows = [name for role, name, _ in nodes if role == "list item"]
-        if rows == expected_rows or time.time() > deadline:
-            break
-        time.sleep(0.2)
-
+def announced(nodes, expected_rows):
+    rows = [name for role, name, _ in nodes if role == "list item"]
     labels = {name for role, name, _ in nodes if role == "label"}
     descriptions = {(role, description) for role, _, description in nodes if description}
     lists = [(name, description) for role, name, description in nodes if role == "list"]
-    checks = [
+    return [
         ("the list's rows are read in feed order", rows == expected_rows),
         ("the list is named by its heading", lists == [("Today's Live Matches",
                                                         "Watch Live Score of a Selected Match")]),
@@ -57,6 +45,24 @@ def main():
         ("the count's hint is read",
          ("label", "Total Number of Matches available Today") in descriptions),
     ]
+
+
+def main():
+    application = find_application("Stumpticker", 15)
+    if application is None:
+        print("FAIL!  : the window is not on the accessibility bus")
+        return 1
+    expected_rows = sys.argv[1:]
+    # The window fills in as its first load ends; read it again until everything a screen
+    # reader should announce is there, or the time is up.
+    deadline = time.time() + 15
+    while True:
+        nodes = [(node.getRoleName(), node.name, node.description) for node in walk(application)]
+        checks = announced(nodes, expected_rows)
+        if all(passed for _, passed in checks) or time.time() > deadline:
+            break
+        time.sleep(0.2)
+
     failures = 0
     for description, passed in checks:
         print(("PASS   : " if passed else "FAIL!  : ") + description)
