@@ -21,7 +21,7 @@ public:
     // Show command asking for the opened site to be shown maximized.
     static constexpr int SW_SHOWMAXIMIZED = 3;
 
-    explicit Form1(const QUrl &feedAddress, const QUrl &publisherAddress,
+    Form1(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
         Xml::FetchLimits limits = {}, QWidget *parent = nullptr);
 
     const Ui::Form1Controls &controls() const { return m_controls; }

@@ -10,8 +10,8 @@
 
 namespace Feed {
 
-ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, QUrl feedAddress, QObject *parent,
-    Xml::FetchLimits limits)
+ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feedAddress,
+    QObject *parent, Xml::FetchLimits limits)
     : QObject(parent)
     , m_fields(fields)
     , m_controls(controls)
@@ -26,18 +26,20 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, QUrl feedAddress
             m_loading = false;
             emit loadFinished();
         });
+    if (m_feedAddress.url.isEmpty())
+        m_controls.lblBr.setCaption(m_feedAddress.whyNone);
 }
 
 void ScoreFeed::LoadGames()
 {
     // A tick that comes while a load runs is skipped, so loads never nest.
-    if (m_loading)
+    if (m_loading || m_feedAddress.url.isEmpty())
         return;
     m_controls.lstGames.clear();
     m_controls.lblBr.setCaption(loadingBanner);
     m_controls.lstGames.setEnabled(false);
     m_loading = true;
-    m_loader.load(m_feedAddress);
+    m_loader.load(m_feedAddress.url);
 }
 
 void ScoreFeed::abort()

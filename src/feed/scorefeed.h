@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <utility>
+
 namespace Toolkit {
 class Label;
 class ListBox;
@@ -22,6 +24,18 @@ struct FeedControls
     Toolkit::Label &lblStatus;
 };
 
+// Where the feed is, or why there is none to read.
+struct FeedAddress
+{
+    FeedAddress(QUrl address = {}, QString whyNone = {})
+        : url(std::move(address))
+        , whyNone(std::move(whyNone))
+    { }
+
+    QUrl url; // empty: nothing to fetch
+    QString whyNone; // said in the progress line in place of loading
+};
+
 // Loads the live-scores feed into the match list and shows the selected match. The download
 // runs while the window goes on painting and answering; the rest of the load follows when
 // the feed is in. One load at a time: a load asked for while one runs is skipped.
@@ -30,9 +44,10 @@ class ScoreFeed : public QObject
     Q_OBJECT
 
 public:
-    ScoreFeed(FeedFields &fields, FeedControls controls, QUrl feedAddress, QObject *parent,
+    ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feedAddress, QObject *parent,
         Xml::FetchLimits limits = {});
 
+    // Without an address nothing is fetched and the window keeps saying why.
     void LoadGames();
     // Shows the selected row's match in the detail box; fails when there is nothing to show.
     void ShowGame();
@@ -51,7 +66,7 @@ private:
 
     FeedFields &m_fields;
     FeedControls m_controls;
-    QUrl m_feedAddress;
+    FeedAddress m_feedAddress;
     Xml::DocumentLoader m_loader;
     bool m_loading = false;
 };

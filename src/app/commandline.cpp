@@ -1,0 +1,126 @@
+#include "app/commandline.h"
+
+#include "app/feedchoice.h"
+#include "buildconfig.h"
+
+namespace App {
+
+namespace {
+
+// Qt's messages read "Unknown option 'x'."; ours follow the usual "program: problem" form.
+QString asProblem(QString message)
+{
+    if (message.endsWith(u'.'))
+        message.chop(1);
+    if (!message.isEmpty())
+        message[0] = message[0].toLower();
+    return message;
+}
+
+// The argument, as written, that holds the first of the unknown option names, so that
+// "-platform" is named as such rather than as the letters p, l, a and t.
+QString firstUnknownArgument(const QStringList &arguments, const QStringList &unknownNames)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == u"--")
+            break;
+        if (argument.startsWith(u"--")) {
+            if (unknownNames.contains(argument.mid(2).section(u'=', 0, 0)))
+                return argument;
+        } else if (argument.startsWith(u'-')) {
+            for (const QChar letter : argument.mid(1)) {
+                if (unknownNames.contains(QString(letter)))
+                    return argument;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+CommandLine::CommandLine()
+    : m_feedOption({ QStringLiteral("f"), QStringLiteral("feed") },
+        QStringLiteral("Read the live-scores feed at URL."), QStringLiteral("URL"))
+    , m_helpOption({ QStringLiteral("h"), QStringLiteral("help") },
+          QStringLiteral("Show this help and exit."))
+    , m_versionOption({ QStringLiteral("v"), QStringLiteral("version") },
+          QStringLiteral("Show the version and exit."))
+{
+    // GNU forms: -f URL, -fURL, --feed URL and --feed=URL.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    m_parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    m_parser.addOption(m_feedOption);
+    m_parser.addOption(m_helpOption);
+    m_parser.addOption(m_versionOption);
+}
+
+CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
+{
+    m_feed.reset();
+    m_problem.clear();
+    if (!m_parser.parse(arguments)) {
+        const QString unknown = firstUnknownArgument(arguments, m_parser.unknownOptionNames());
+        m_problem = unknown.isEmpty() ? asProblem(m_parser.errorText())
+                                      : QStringLiteral("unknown option '%1'").arg(unknown);
+        return Outcome::UsageError;
+    }
+    if (m_parser.isSet(m_helpOption))
+        return Outcome::ShowHelp;
+    if (m_parser.isSet(m_versionOption))
+        return Outcome::ShowVersion;
+    if (const QStringList extra = m_parser.positionalArguments(); !extra.isEmpty()) {
+        m_problem = QStringLiteral("unexpected argument '%1'").arg(extra.constFirst());
+        return Outcome::UsageError;
+    }
+    if (m_parser.isSet(m_feedOption)) {
+        const QString text = m_parser.value(m_feedOption);
+        const QUrl address = webAddressFrom(text);
+        if (!isWebAddress(address)) {
+            m_problem = QStringLiteral("'%1' is not an http or https address").arg(text);
+            return Outcome::UsageError;
+        }
+        m_feed = address;
+    }
+    return Outcome::Run;
+}
+
+QString CommandLine::helpText() const
+{
+    return QStringLiteral(
+        "Usage: stumpticker [-f URL | --feed URL]\n"
+        "Shows the day's live cricket scores from an RSS feed in a small window,\n"
+        "read again every 30 seconds.\n"
+        "\n"
+        "Options:\n"
+        "  -f, --feed URL   read the live-scores feed at URL, an http or https address\n"
+        "  -h, --help       show this help and exit\n"
+        "  -v, --version    show the version and exit\n"
+        "\n"
+        "Without --feed, the address is the \"feed\" key of the settings file\n"
+        "$XDG_CONFIG_HOME/stumpticker/stumpticker.conf (by default\n"
+        "~/.config/stumpticker/stumpticker.conf), else the one the program was built\n"
+        "with, if any. See stumpticker(1).\n");
+}
+
+QString CommandLine::versionText() const
+{
+    return QStringLiteral("Stumpticker %1\n").arg(QString::fromLatin1(BuildConfig::version));
+}
+
+QString CommandLine::errorText() const
+{
+    return QStringLiteral("stumpticker: %1\nTry 'stumpticker --help' for more information.\n")
+        .arg(m_problem);
+}
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+} // namespace App

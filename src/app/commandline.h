@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace App {
+
+// The program's options, read before any window exists so that --help, --version and a
+// mistake on the command line need no display.
+class CommandLine
+{
+public:
+    enum class Outcome
+    {
+        Run, // open the window
+        ShowHelp, // print helpText() and end with status 0
+        ShowVersion, // print versionText() and end with status 0
+        UsageError, // print errorText() on stderr and end with usageErrorStatus
+    };
+    static constexpr int usageErrorStatus = 2;
+
+    CommandLine();
+
+    // arguments as main() gets them, the program's name first.
+    Outcome parse(const QStringList &arguments);
+
+    // The address given with --feed, if any.
+    std::optional<QUrl> feed() const { return m_feed; }
+
+    QString helpText() const;
+    QString versionText() const;
+    // The problem and the hint to --help, one line each.
+    QString errorText() const;
+
+private:
+    QCommandLineParser m_parser;
+    QCommandLineOption m_feedOption;
+    QCommandLineOption m_helpOption;
+    QCommandLineOption m_versionOption;
+    std::optional<QUrl> m_feed;
+    QString m_problem;
+};
+
+// main()'s arguments as text, decoded as the locale encodes file names and addresses.
+QStringList argumentsOf(int argc, char *argv[]);
+
+} // namespace App

@@ -1,0 +1,63 @@
+#include "app/feedchoice.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace App {
+
+namespace {
+
+// The settings file's "feed" key, empty when the file or the key is missing.
+QString settingsFeed(const QString &settingsFile)
+{
+    if (!QFileInfo(settingsFile).isFile())
+        return {};
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    const QVariant value = settings.value(QStringLiteral("feed"));
+    // An unquoted comma makes an INI value a list; in an address it is just a comma.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',').trimmed();
+    return value.toString().trimmed();
+}
+
+Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)
+{
+    const QUrl address = webAddressFrom(text);
+    if (!isWebAddress(address))
+        return { QUrl(), whyNotUsable };
+    return { address, QString() };
+}
+
+} // namespace
+
+bool isWebAddress(const QUrl &address)
+{
+    return address.isValid() && !address.isRelative() && !address.host().isEmpty()
+        && (address.scheme() == u"http" || address.scheme() == u"https");
+}
+
+QUrl webAddressFrom(const QString &text)
+{
+    return QUrl(text.trimmed(), QUrl::StrictMode);
+}
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/stumpticker/stumpticker.conf");
+}
+
+Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
+    const QString &settingsFile, const QString &builtInFeed)
+{
+    if (commandLineFeed)
+        return { *commandLineFeed, QString() };
+    if (const QString fromSettings = settingsFeed(settingsFile); !fromSettings.isEmpty())
+        return fromText(fromSettings, badSettingsFeedText);
+    if (builtInFeed.trimmed().isEmpty())
+        return { QUrl(), noFeedText };
+    return fromText(builtInFeed, badBuiltInFeedText);
+}
+
+} // namespace App

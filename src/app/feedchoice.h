@@ -1,0 +1,34 @@
+#pragma once
+
+#include "feed/scorefeed.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+namespace App {
+
+// An absolute http or https address with a host: the only kind the window fetches.
+bool isWebAddress(const QUrl &address);
+
+// Reads a web address the way the command line and the settings file give it.
+QUrl webAddressFrom(const QString &text);
+
+// $XDG_CONFIG_HOME/stumpticker/stumpticker.conf (~/.config/... when that is unset).
+QString settingsFilePath();
+
+// The feed the window reads: the address given on the command line, else the settings
+// file's "feed" key, else the one the program was built with. Without a usable address the
+// window is told why, to say so in place of loading.
+Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
+    const QString &settingsFile, const QString &builtInFeed);
+
+inline const QString noFeedText
+    = QStringLiteral("No live-scores feed set. Start with --feed URL or see stumpticker --help.");
+inline const QString badSettingsFeedText
+    = QStringLiteral("The feed address in stumpticker.conf is not a web address.");
+inline const QString badBuiltInFeedText
+    = QStringLiteral("The built-in feed address is not a web address.");
+
+} // namespace App

@@ -1,0 +1,334 @@
+#include "app/commandline.h"
+#include "app/feedchoice.h"
+#include "app/form1.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+
+#include "httptestserver.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Outcome = App::CommandLine::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+const QString program = QStringLiteral(STUMPTICKER_PROGRAM);
+
+// A settings folder of the test's own, holding stumpticker/stumpticker.conf when given text.
+struct SettingsHome
+{
+    QTemporaryDir home;
+
+    explicit SettingsHome(const QByteArray &text = {})
+    {
+        if (text.isNull())
+            return;
+        QDir(home.path()).mkpath(QStringLiteral("stumpticker"));
+        QFile file(settingsFile());
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write the settings file");
+    }
+
+    QString settingsFile() const
+    {
+        return home.path() + QStringLiteral("/stumpticker/stumpticker.conf");
+    }
+};
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data();
+    void parse();
+    void programWithoutADisplay_data();
+    void programWithoutADisplay();
+    void chooseFeed_data();
+    void chooseFeed();
+    void settingsFileFollowsXdgConfigHome();
+    void windowWithoutAnAddress_data();
+    void windowWithoutAnAddress();
+    void programFetchesTheChosenFeed_data();
+    void programFetchesTheChosenFeed();
+};
+
+void TestCommandLine::parse_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("feed");
+    QTest::addColumn<QString>("problem"); // the first line on stderr
+
+    const QString url = QStringLiteral("https://scores.example.org/live.xml");
+    QTest::newRow("nothing") << QStringList {} << Outcome::Run << ""
+                             << "";
+    QTest::newRow("--feed URL") << QStringList { "--feed", url } << Outcome::Run << url << "";
+    QTest::newRow("--feed=URL") << QStringList { "--feed=" + url } << Outcome::Run << url << "";
+    QTest::newRow("-f URL") << QStringList { "-f", url } << Outcome::Run << url << "";
+    QTest::newRow("-fURL") << QStringList { "-f" + url } << Outcome::Run << url << "";
+    QTest::newRow("plain http, port and query")
+        << QStringList { "-f", "http://127.0.0.1:8080/rss?x=1" } << Outcome::Run
+        << "http://127.0.0.1:8080/rss?x=1"
+        << "";
+    QTest::newRow("--help") << QStringList { "--help" } << Outcome::ShowHelp << ""
+                            << "";
+    QTest::newRow("-h with a feed") << QStringList { "-f", url, "-h" } << Outcome::ShowHelp << ""
+                                    << "";
+    QTest::newRow("--version") << QStringList { "--version" } << Outcome::ShowVersion << ""
+                               << "";
+    QTest::newRow("-v") << QStringList { "-v" } << Outcome::ShowVersion << ""
+                        << "";
+
+    QTest::newRow("unknown long option")
+        << QStringList { "--feeds", url } << Outcome::UsageError << ""
+        << "stumpticker: unknown option '--feeds'";
+    QTest::newRow("unknown short option among known ones")
+        << QStringList { "-vx" } << Outcome::UsageError << ""
+        << "stumpticker: unknown option '-vx'";
+    QTest::newRow("toolkit option")
+        << QStringList { "-platform", "xcb" } << Outcome::UsageError << ""
+        << "stumpticker: unknown option '-platform'";
+    QTest::newRow("--feed without a value") << QStringList { "--feed" } << Outcome::UsageError << ""
+                                            << "stumpticker: missing value after '--feed'";
+    QTest::newRow("-f without a value") << QStringList { "-f" } << Outcome::UsageError << ""
+                                        << "stumpticker: missing value after '-f'";
+    QTest::newRow("value given to --help")
+        << QStringList { "--help=all" } << Outcome::UsageError << ""
+        << "stumpticker: unexpected value after '--help'";
+    QTest::newRow("stray argument")
+        << QStringList { url } << Outcome::UsageError << ""
+        << "stumpticker: unexpected argument 'https://scores.example.org/live.xml'";
+    for (const char *notWeb :
+        { "scores.example.org/live.xml", "/home/me/live.xml", "file:///home/me/live.xml",
+            "ftp://scores.example.org/live.xml", "http://", "http://scores example.org/", "" }) {
+        QTest::addRow("--feed %s", notWeb)
+            << QStringList { "--feed", notWeb } << Outcome::UsageError << ""
+            << QStringLiteral("stumpticker: '%1' is not an http or https address").arg(notWeb);
+    }
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, feed);
+    QFETCH(QString, problem);
+
+    App::CommandLine commandLine;
+    QCOMPARE(commandLine.parse(QStringList { "stumpticker" } + arguments), outcome);
+    QCOMPARE(commandLine.feed().value_or(QUrl()).toString(), feed);
+    if (outcome == Outcome::UsageError) {
+        QCOMPARE(commandLine.errorText(),
+            problem + "\nTry 'stumpticker --help' for more information.\n");
+    }
+}
+
+void TestCommandLine::programWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out"); // what stdout starts with
+    QTest::addColumn<QString>("err");
+
+    const QString hint = QStringLiteral("Try 'stumpticker --help' for more information.\n");
+    QTest::newRow("--help") << QStringList { "--help" } << 0
+                            << "Usage: stumpticker [-f URL | --feed URL]\n"
+                            << "";
+    QTest::newRow("-h") << QStringList { "-h" } << 0 << "Usage: stumpticker"
+                        << "";
+    QTest::newRow("--version") << QStringList { "--version" } << 0 << "Stumpticker 1."
+                               << "";
+    QTest::newRow("-v") << QStringList { "-v" } << 0 << "Stumpticker 1."
+                        << "";
+    QTest::newRow("unknown option") << QStringList { "--colour" } << 2 << ""
+                                    << "stumpticker: unknown option '--colour'\n" + hint;
+    QTest::newRow("missing value") << QStringList { "--feed" } << 2 << ""
+                                   << "stumpticker: missing value after '--feed'\n" + hint;
+    QTest::newRow("not a web address")
+        << QStringList { "-f", "live.xml" } << 2 << ""
+        << "stumpticker: 'live.xml' is not an http or https address\n" + hint;
+}
+
+void TestCommandLine::programWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    // No display of any kind: a program that tried to open a window would fail to start.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(10'000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QString stdOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QVERIFY2(out.isEmpty() ? stdOut.isEmpty() : stdOut.startsWith(out), qPrintable(stdOut));
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardError()), err);
+}
+
+void TestCommandLine::chooseFeed_data()
+{
+    QTest::addColumn<QString>("commandLine"); // empty: no --feed
+    QTest::addColumn<QByteArray>("settings"); // null: no settings file
+    QTest::addColumn<QString>("builtIn");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("whyNone");
+
+    const QString given = QStringLiteral("https://given.example.org/live.xml");
+    const QString set = QStringLiteral("https://set.example.org/live.xml");
+    const QString built = QStringLiteral("http://built.example.org/live.xml");
+    const QByteArray settings = "feed=" + set.toUtf8() + "\n";
+    QTest::newRow("no address anywhere") << "" << QByteArray() << ""
+                                         << "" << App::noFeedText;
+    QTest::newRow("settings without the key")
+        << "" << QByteArray("; nothing set\n[General]\nother=1\n") << ""
+        << "" << App::noFeedText;
+    QTest::newRow("built-in") << "" << QByteArray() << built << built << "";
+    QTest::newRow("settings over built-in") << "" << settings << built << set << "";
+    QTest::newRow("settings under [General]")
+        << "" << QByteArray("# mine\n[General]\nfeed = " + set.toUtf8() + "\n") << "" << set << "";
+    QTest::newRow("comma in the address")
+        << "" << QByteArray("feed=https://set.example.org/a,b\n") << ""
+        << "https://set.example.org/a,b"
+        << "";
+    QTest::newRow("empty value counts as unset")
+        << "" << QByteArray("feed=\n") << built << built << "";
+    QTest::newRow("--feed over settings") << given << settings << built << given << "";
+    QTest::newRow("--feed over a bad setting")
+        << given << QByteArray("feed=nonsense\n") << "" << given << "";
+    QTest::newRow("bad setting, not the built-in")
+        << "" << QByteArray("feed=scores.example.org/live.xml\n") << built << ""
+        << App::badSettingsFeedText;
+    QTest::newRow("setting for another scheme")
+        << "" << QByteArray("feed=file:///etc/passwd\n") << ""
+        << "" << App::badSettingsFeedText;
+    QTest::newRow("bad built-in") << "" << QByteArray() << "live.xml"
+                                  << "" << App::badBuiltInFeedText;
+}
+
+void TestCommandLine::chooseFeed()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, builtIn);
+    QFETCH(QString, url);
+    QFETCH(QString, whyNone);
+
+    const SettingsHome home(settings);
+    const QByteArray before = settings.isNull() ? QByteArray() : [&] {
+        QFile file(home.settingsFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const std::optional<QUrl> given
+        = commandLine.isEmpty() ? std::nullopt : std::optional<QUrl>(QUrl(commandLine));
+    const Feed::FeedAddress chosen = App::chooseFeed(given, home.settingsFile(), builtIn);
+    QCOMPARE(chosen.url.toString(), url);
+    QCOMPARE(chosen.whyNone, whyNone);
+
+    // The program only ever reads the file.
+    QCOMPARE(QFile::exists(home.settingsFile()), !settings.isNull());
+    if (!settings.isNull()) {
+        QFile file(home.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    }
+}
+
+void TestCommandLine::settingsFileFollowsXdgConfigHome()
+{
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/stumpticker-settings-home");
+    const QString path = App::settingsFilePath();
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString fallback = App::settingsFilePath();
+    if (!saved.isNull())
+        qputenv("XDG_CONFIG_HOME", saved);
+    QCOMPARE(path, "/tmp/stumpticker-settings-home/stumpticker/stumpticker.conf");
+    QCOMPARE(fallback, QDir::homePath() + "/.config/stumpticker/stumpticker.conf");
+}
+
+void TestCommandLine::windowWithoutAnAddress_data()
+{
+    QTest::addColumn<QString>("whyNone");
+    QTest::newRow("no address") << App::noFeedText;
+    QTest::newRow("bad settings value") << App::badSettingsFeedText;
+    QTest::newRow("bad built-in address") << App::badBuiltInFeedText;
+}
+
+void TestCommandLine::windowWithoutAnAddress()
+{
+    QFETCH(QString, whyNone);
+
+    Form1 form(Feed::FeedAddress(QUrl(), whyNone), QUrl("http://127.0.0.1:1/"));
+    form.loadAndShow();
+    const Ui::Form1Controls &c = form.controls();
+    QCOMPARE(c.lblBr->caption(), whyNone);
+    // The whole text shows on the progress line's one line.
+    QVERIFY(c.lblBr->fontMetrics().horizontalAdvance(whyNone) <= c.lblBr->contentsRect().width());
+
+    // The ticks change nothing: no load starts and the line keeps saying why.
+    form.Timer2_Timer();
+    QVERIFY(!form.isLoading());
+    form.Timer1_Timer();
+    form.Timer1_Timer();
+    QVERIFY(!form.isLoading());
+    QTest::qWait(50);
+    QCOMPARE(c.lblBr->caption(), whyNone);
+    QCOMPARE(c.lstGames->listCount(), 0);
+    QCOMPARE(c.lblTotGame->caption(), "");
+    QCOMPARE(c.lblStatus->caption(), "");
+}
+
+void TestCommandLine::programFetchesTheChosenFeed_data()
+{
+    QTest::addColumn<bool>("withFeedOption");
+    QTest::addColumn<QString>("fetched");
+    QTest::addColumn<QString>("notFetched");
+    QTest::newRow("settings file") << false << "/from-settings"
+                                   << "/from-command-line";
+    QTest::newRow("--feed over the settings file") << true << "/from-command-line"
+                                                   << "/from-settings";
+}
+
+void TestCommandLine::programFetchesTheChosenFeed()
+{
+    QFETCH(bool, withFeedOption);
+    QFETCH(QString, fetched);
+    QFETCH(QString, notFetched);
+
+    HttpTestServer server;
+    const QByteArray feed = "<rss><channel/></rss>";
+    server.serve("/from-settings", feed);
+    server.serve("/from-command-line", feed);
+    const SettingsHome home("feed=" + server.url("/from-settings").toEncoded() + "\n");
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.home.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program,
+        withFeedOption ? QStringList { "--feed", server.url("/from-command-line").toString() }
+                       : QStringList {});
+    // The first load runs a second after start.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(fetched), 1, 15'000);
+    QCOMPARE(server.requestCount(notFetched), 0);
+    process.kill();
+    QVERIFY(process.waitForFinished(10'000));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
