@@ -1,10 +1,10 @@
+# shellcheck shell=bash disable=SC2034  # sample_feed_url is read by the sourcing script
 # Sourced by scripts/run and scripts/demo: starts scripts/sample-feed-server on a free
 # loopback port, logging to $1, and sets sample_feed_url to its feed's address. The server
 # stops when the sourcing script ends.
 
 sample_feed_dir=$(mktemp -d)
 sample_feed_pid=""
-# shellcheck disable=SC2034  # read by the sourcing script
 sample_feed_url=""
 # shellcheck disable=SC2317  # only ever called from the EXIT trap
 stop_sample_feed() {
