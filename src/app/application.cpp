@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "buildconfig.h"
+#include "toolkit/accessibility.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,6 +18,7 @@ void configure(QApplication &application)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
     // One flat style everywhere, so the list looks the same on every desktop.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Toolkit::installAccessibility();
 }
 
 } // namespace App

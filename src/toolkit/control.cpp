@@ -1,5 +1,6 @@
 #include "toolkit/control.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace Toolkit {
@@ -12,6 +13,11 @@ Control::Control(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+bool Control::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&Control::click));
 }
 
 void Control::mousePressEvent(QMouseEvent *event)

@@ -14,6 +14,9 @@ class Control : public QLabel
 public:
     explicit Control(QWidget *parent);
 
+    // Something acts on this control's click.
+    bool isClickable() const;
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position);
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint position);

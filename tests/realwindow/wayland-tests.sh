@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs the real program natively on Wayland, under a headless Weston compositor, on its own
+# accessibility bus (under dbus-run-session): its window maps at its size, the first load
+# fills the list, and pressing the close hot-spot ends the program with status 0.
+# Usage: wayland-tests.sh PROGRAM SAMPLE_FEED_SERVER
+set -euo pipefail
+
+program=$1
+feed_server=$2
+
+# shellcheck source=scratch-session.sh
+source "$(dirname "$0")/scratch-session.sh"
+
+# Nothing of X: the program must find its way on Wayland alone.
+unset DISPLAY
+socket=stumpticker-test-$$
+weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
+    --idle-time=0 --log="$work/weston.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
+    sleep 0.1
+done
+if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
+    echo "FAIL!  : Weston did not start"
+    cat "$work/weston.log"
+    exit 1
+fi
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
+# A port of its own, so nothing else on the machine can stand in the way.
+"$feed_server" --static --port-file "$work/port" --log "$work/feed.log" >/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+    [[ -s $work/port ]] && break
+    sleep 0.1
+done
+port=$(<"$work/port")
+
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" --feed "http://127.0.0.1:$port/rss/livescores.xml" 2>"$work/program.log" &
+program_pid=$!
+
+status=0
+/usr/bin/python3 "$(dirname "$0")/wayland.py" \
+    "Australia v India " "England v Pakistan " "South Africa v West Indies " || status=$?
+
+# The press on the close hot-spot ends the program, by itself and cleanly.
+exit_status=""
+for _ in $(seq 100); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+        wait "$program_pid" && exit_status=0 || exit_status=$?
+        break
+    fi
+    sleep 0.1
+done
+if [[ $exit_status == 0 ]]; then
+    echo "PASS   : the program ended with status 0 when closed"
+else
+    echo "FAIL!  : the program did not end with status 0 when closed (${exit_status:-still running})"
+    kill "$program_pid" 2>/dev/null || true
+    status=1
+fi
+if ((status)); then
+    echo "-- program's messages:"
+    cat "$work/program.log"
+    echo "-- feed server's log:"
+    cat "$work/feed.log"
+fi
+exit "$status"
