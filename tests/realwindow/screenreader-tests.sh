@@ -11,14 +11,8 @@ port=$3
 # shellcheck source=scratch-session.sh
 source "$(dirname "$0")/scratch-session.sh"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-# The program looks for the accessibility bus once, at start: have it up first.
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=accessibility-bus.sh
+source "$(dirname "$0")/accessibility-bus.sh"
 "$feed_server" --static --port "$port" --log "$work/feed.log" >/dev/null &
 pids+=($!)
 

@@ -47,31 +47,40 @@ def announced(nodes, expected_rows):
     ]
 
 
-def main():
-    application = find_application("Stumpticker", 15)
-    if application is None:
-        print("FAIL!  : the window is not on the accessibility bus")
-        return 1
-    expected_rows = sys.argv[1:]
-    # The window fills in as its first load ends; read it again until everything a screen
-    # reader should announce is there, or the time is up.
-    deadline = time.time() + 15
+def read_until(application, checks_of, seconds=15):
+    """The window fills in as its first load ends: reads it again until every check passes,
+    or the time is up. Returns the nodes last read and their checks."""
+    deadline = time.time() + seconds
     while True:
-        nodes = [(node.getRoleName(), node.name, node.description) for node in walk(application)]
-        checks = announced(nodes, expected_rows)
+        nodes = list(walk(application))
+        checks = checks_of(nodes)
         if all(passed for _, passed in checks) or time.time() > deadline:
-            break
+            return nodes, checks
         time.sleep(0.2)
 
+
+def report(checks, nodes):
+    """Prints each check as QtTest does; on a failure, everything that was read too."""
     failures = 0
     for description, passed in checks:
         print(("PASS   : " if passed else "FAIL!  : ") + description)
         failures += not passed
     if failures:
         for node in nodes:
-            print("  ", node)
+            print("  ", node.getRoleName(), repr(node.name), repr(node.description))
     print(f"Totals: {len(checks) - failures} passed, {failures} failed")
-    return 1 if failures else 0
+    return failures
+
+
+def main():
+    application = find_application("Stumpticker", 15)
+    if application is None:
+        print("FAIL!  : the window is not on the accessibility bus")
+        return 1
+    expected_rows = sys.argv[1:]
+    nodes, checks = read_until(application, lambda nodes: announced(
+        [(node.getRoleName(), node.name, node.description) for node in nodes], expected_rows))
+    return 1 if report(checks, nodes) else 0
 
 
 if __name__ == "__main__":

@@ -27,13 +27,8 @@ if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
     exit 1
 fi
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-pids+=($!)
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# shellcheck source=accessibility-bus.sh
+source "$(dirname "$0")/accessibility-bus.sh"
 # A port of its own, so nothing else on the machine can stand in the way.
 "$feed_server" --static --port-file "$work/port" --log "$work/feed.log" >/dev/null &
 pids+=($!)
