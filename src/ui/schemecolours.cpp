@@ -38,9 +38,8 @@ QColor SchemeColours::colour(SystemColour which) const
 
 QPalette SchemeColours::listPalette() const
 {
-    if (m_dark)
-        return m_scheme;
-    QPalette palette;
+    // Box and rows alike in every state, enabled or not, as the labels are.
+    QPalette palette = m_dark ? m_scheme : QPalette();
     palette.setColor(QPalette::Base, colour(SystemColour::WindowBackground));
     palette.setColor(QPalette::Text, colour(SystemColour::WindowText));
     return palette;
