@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTest>
 
 #include <algorithm>
@@ -93,16 +92,19 @@ private slots:
     void systemColours_data();
     void systemColours();
     void followsTheDesktopWhenItChangesScheme();
+    void darkSchemeShowsTheLightOnesWindow();
 
 private:
     std::unique_ptr<Form1> makeForm();
 
+    QPalette m_lightPalette; // Qt's own, on a desktop that hands it no colours
     QPalette m_desktopPalette;
 };
 
 void TestLayout::initTestCase()
 {
     App::configure(*qApp);
+    m_lightPalette = QApplication::palette();
     // The whole suite runs a second time on a desktop with a dark scheme, and must pass
     // unchanged there.
     if (qgetenv("TST_LAYOUT_SCHEME") == "dark")
@@ -432,10 +434,9 @@ void TestLayout::systemColours()
         QCOMPARE(list.color(group, QPalette::Text), windowText);
     }
     QCOMPARE(list.color(QPalette::WindowText), black);
-    // The selected row reads at least as well as on the style's light scheme.
-    const QPalette light = QApplication::style()->standardPalette();
-    const double lightSelection
-        = contrast(light.color(QPalette::Highlight), light.color(QPalette::HighlightedText));
+    // The selected row reads at least as well as on the usual light scheme.
+    const double lightSelection = contrast(
+        m_lightPalette.color(QPalette::Highlight), m_lightPalette.color(QPalette::HighlightedText));
     QVERIFY(lightSelection >= 3.0);
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
         const double selection = contrast(
@@ -471,7 +472,7 @@ void TestLayout::followsTheDesktopWhenItChangesScheme()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(c.lstGames->palette().color(QPalette::Active, QPalette::Highlight),
-        QApplication::style()->standardPalette().color(QPalette::Active, QPalette::Highlight));
+        m_lightPalette.color(QPalette::Active, QPalette::Highlight));
     switchScheme(tinted);
     shows(tinted.color(QPalette::Base), tinted.color(QPalette::Text),
         tinted.color(QPalette::ButtonText));
@@ -482,6 +483,21 @@ void TestLayout::followsTheDesktopWhenItChangesScheme()
     // Back on the desktop's first scheme, the window is what it was.
     switchScheme(m_desktopPalette);
     QCOMPARE(form->grab().toImage(), before);
+}
+
+void TestLayout::darkSchemeShowsTheLightOnesWindow()
+{
+    const auto form = makeForm();
+    auto *list = form->controls().lstGames;
+    list->setEnabled(true);
+    list->addItems({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });
+    list->setListIndex(0);
+    form->controls().lblStatus->setCaption("Australia 261/6 (71.3 ov)");
+    switchScheme(m_lightPalette);
+    const QImage light = form->grab().toImage();
+    switchScheme(darkDesktopPalette());
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QCOMPARE(form->grab().toImage(), light);
 }
 
 QTEST_MAIN(TestLayout)

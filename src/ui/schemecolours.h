@@ -16,13 +16,14 @@ enum class SystemColour
 // Decides the window's system colours, and is the only reader of the desktop's. The
 // background picture and the fixed colours are drawn for a light scheme: on a light scheme
 // the system colours are the desktop's own; on a dark one (its window background darker than
-// its window text) they are those of the style's usual light scheme.
+// its window text) they are those of the usual light scheme, the one Qt draws with when the
+// desktop hands it none.
 class SchemeColours
 {
 public:
     // The scheme the desktop hands the program now.
     SchemeColours();
-    SchemeColours(const QPalette &desktop, const QPalette &usualLight);
+    explicit SchemeColours(const QPalette &desktop);
 
     bool isDark() const { return m_dark; }
     QColor colour(SystemColour which) const;
