@@ -37,7 +37,7 @@ QPalette darkDesktopPalette()
     return palette;
 }
 
-// A light scheme of a desktop's own, not the style's.
+// A light scheme of a desktop's own, not Qt's.
 QPalette tintedLightPalette()
 {
     QPalette palette(QColor(0x30, 0x30, 0x30), QColor(0xee, 0xe8, 0xd5), QColor(0xff, 0xfb, 0xf0),
@@ -157,7 +157,7 @@ void TestLayout::controls_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
-    // The system colours are these on the style's own light scheme, and on every dark one.
+    // The system colours are these on Qt's own light scheme, and on every dark one.
     const QColor none;
     const QColor windowBackground = white;
     const QColor windowText = black;
