@@ -25,7 +25,6 @@ public:
     SchemeColours();
     explicit SchemeColours(const QPalette &desktop);
 
-    bool isDark() const { return m_dark; }
     QColor colour(SystemColour which) const;
     // The roles the list sets for itself. On a dark scheme that is every role, so its rows,
     // selection and scroll bar read and look as they do on the light scheme.

@@ -31,7 +31,10 @@ show() { # scheme, environment...
     pids+=("$app")
     local window
     window=$(xdotool search --sync --onlyvisible --name '^Stumpticker$' | head -n 1)
-    wait_for 10 loaded "$before"
+    if ! wait_for 10 loaded "$before"; then
+        echo "FAIL!  : the window on the $scheme scheme never loaded the feed"
+        exit 1
+    fi
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root -crop "548x193+$X+$Y" +repage "$output_dir/scheme-$scheme.png"
