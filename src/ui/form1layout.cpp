@@ -25,10 +25,10 @@ using Colour = std::variant<QColor, SystemColour>;
 // Sets a role of a control's palette; a system colour follows the desktop's scheme.
 void paint(SchemeFollower &scheme, QWidget &control, QPalette::ColorRole role, Colour colour)
 {
-    auto set = [&control, role](const QColor &value) {
-        QPalette palette = control.palette();
+    auto set = [widget = &control, role](const QColor &value) {
+        QPalette palette = widget->palette();
         palette.setColor(role, value);
-        control.setPalette(palette);
+        widget->setPalette(palette);
     };
     if (const auto *fixed = std::get_if<QColor>(&colour)) {
         set(*fixed);
