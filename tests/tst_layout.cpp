@@ -8,19 +8,70 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 Q_DECLARE_METATYPE(Qt::Alignment)
 
 namespace {
 
 const QColor bar(112, 139, 222);
 const QColor black(0, 0, 0);
+const QColor white(255, 255, 255);
 
-QColor roleColor(QPalette::ColorRole role)
+// A dark scheme as a desktop hands it to Qt: the colours of Qt's GTK platform theme under a
+// dark GTK theme.
+QPalette darkDesktopPalette()
 {
-    return QApplication::palette().color(role);
+    const QColor window(0x32, 0x32, 0x32);
+    const QColor text(0xf0, 0xf0, 0xf0);
+    const QColor base(0x24, 0x24, 0x24);
+    QPalette palette(text, window, window.lighter(), window.darker(), window.darker(120), text,
+        white, base, window);
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setColor(QPalette::HighlightedText, text);
+    const QColor disabledText(0x82, 0x82, 0x82);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    return palette;
+}
+
+// A light scheme of a desktop's own, not Qt's.
+QPalette tintedLightPalette()
+{
+    QPalette palette(QColor(0x30, 0x30, 0x30), QColor(0xee, 0xe8, 0xd5), QColor(0xff, 0xfb, 0xf0),
+        QColor(0x93, 0xa1, 0xa1), QColor(0xc0, 0xb8, 0xa0), QColor(0x1c, 0x2b, 0x33), white,
+        QColor(0xfd, 0xf6, 0xe3), QColor(0xee, 0xe8, 0xd5));
+    palette.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x60));
+    return palette;
+}
+
+// WCAG 2 contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &colour) {
+        auto channel = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+            + 0.0722 * channel(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The desktop hands Qt another scheme; Qt tells the windows by a posted event.
+void switchScheme(const QPalette &desktop)
+{
+    QApplication::setPalette(desktop);
+    QCoreApplication::processEvents();
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(QPalette)
 
 class TestLayout : public QObject
 {
@@ -28,6 +79,7 @@ class TestLayout : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void window();
     void controls_data();
     void controls();
@@ -37,14 +89,32 @@ private slots:
     void renderedWindow();
     void hotSpotFrameHiddenUnderTheBar();
     void denseScreen();
+    void systemColours_data();
+    void systemColours();
+    void followsTheDesktopWhenItChangesScheme();
+    void darkSchemeShowsTheLightOnesWindow();
 
 private:
     std::unique_ptr<Form1> makeForm();
+
+    QPalette m_lightPalette; // Qt's own, on a desktop that hands it no colours
+    QPalette m_desktopPalette;
 };
 
 void TestLayout::initTestCase()
 {
     App::configure(*qApp);
+    m_lightPalette = QApplication::palette();
+    // The whole suite runs a second time on a desktop with a dark scheme, and must pass
+    // unchanged there.
+    if (qgetenv("TST_LAYOUT_SCHEME") == "dark")
+        QApplication::setPalette(darkDesktopPalette());
+    m_desktopPalette = QApplication::palette();
+}
+
+void TestLayout::cleanup()
+{
+    QApplication::setPalette(m_desktopPalette);
 }
 
 std::unique_ptr<Form1> TestLayout::makeForm()
@@ -87,10 +157,11 @@ void TestLayout::controls_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
+    // The system colours are these on Qt's own light scheme, and on every dark one.
     const QColor none;
-    const QColor windowBackground = roleColor(QPalette::Base);
-    const QColor windowText = roleColor(QPalette::Text);
-    const QColor buttonText = roleColor(QPalette::ButtonText);
+    const QColor windowBackground = white;
+    const QColor windowText = black;
+    const QColor buttonText = black;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignTop;
     const QString standard = "DejaVu Sans Condensed";
@@ -250,7 +321,6 @@ void TestLayout::renderedWindow()
         QCOMPARE(at(x, 192), black);
 
     // The detail box: white inside a black frame, its top line shared with the caption tab.
-    const QColor white = roleColor(QPalette::Base);
     for (int x : { 10, 100, 539 }) {
         QCOMPARE(at(x, 89), black);
         QCOMPARE(at(x, 152), black);
@@ -320,6 +390,114 @@ void TestLayout::denseScreen()
     QCOMPARE(image.pixelColor(600, 2), bar);
     QCOMPARE(image.pixelColor(600, 3), bar);
     QVERIFY(image.pixelColor(600, 4) != bar);
+}
+
+void TestLayout::systemColours_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QColor>("windowBackground");
+    QTest::addColumn<QColor>("windowText");
+    QTest::addColumn<QColor>("buttonText");
+
+    const QPalette tinted = tintedLightPalette();
+    QTest::newRow("light: the desktop's own colours")
+        << tinted << tinted.color(QPalette::Base) << tinted.color(QPalette::Text)
+        << tinted.color(QPalette::ButtonText);
+    QTest::newRow("dark: the light scheme's") << darkDesktopPalette() << white << black << black;
+    QPalette highContrast(white, black, white, white, white, white, white, black, black);
+    highContrast.setColor(QPalette::ButtonText, Qt::yellow);
+    highContrast.setColor(QPalette::Highlight, Qt::yellow);
+    highContrast.setColor(QPalette::HighlightedText, black);
+    QTest::newRow("dark, high contrast: the light scheme's")
+        << highContrast << white << black << black;
+}
+
+void TestLayout::systemColours()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QColor, windowBackground);
+    QFETCH(QColor, windowText);
+    QFETCH(QColor, buttonText);
+
+    QApplication::setPalette(desktop);
+    const auto form = makeForm();
+    const Ui::Form1Controls &c = form->controls();
+    QCOMPARE(form->palette().color(QPalette::Window), windowBackground);
+    QCOMPARE(c.lblStatus->palette().color(QPalette::Window), windowBackground);
+    QCOMPARE(c.Label3->palette().color(QPalette::WindowText), windowText);
+    QCOMPARE(c.Label1->palette().color(QPalette::WindowText), buttonText);
+    QCOMPARE(c.lblStatus->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    const QPalette list = c.lstGames->palette();
+    for (QPalette::ColorGroup group :
+        { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        QCOMPARE(list.color(group, QPalette::Base), windowBackground);
+        QCOMPARE(list.color(group, QPalette::Text), windowText);
+    }
+    QCOMPARE(list.color(QPalette::WindowText), black);
+    // The selected row reads at least as well as on the usual light scheme.
+    const double lightSelection = contrast(
+        m_lightPalette.color(QPalette::Highlight), m_lightPalette.color(QPalette::HighlightedText));
+    QVERIFY(lightSelection >= 3.0);
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        const double selection = contrast(
+            list.color(group, QPalette::Highlight), list.color(group, QPalette::HighlightedText));
+        QVERIFY2(selection >= lightSelection, qPrintable(QString::number(selection)));
+    }
+}
+
+void TestLayout::followsTheDesktopWhenItChangesScheme()
+{
+    const auto form = makeForm();
+    const Ui::Form1Controls &c = form->controls();
+    const QImage before = form->grab().toImage();
+    // Compared by QCOMPARE, which returns from this lambda only.
+    auto shows = [&](const QColor &background, const QColor &text, const QColor &button) {
+        const QImage image = form->grab().toImage();
+        QCOMPARE(form->palette().color(QPalette::Window), background);
+        QCOMPARE(image.pixelColor(400, 130), background);
+        QCOMPARE(image.pixelColor(300, 60), background);
+        QCOMPARE(c.Label3->palette().color(QPalette::WindowText), text);
+        QCOMPARE(c.lstGames->palette().color(QPalette::Text), text);
+        QCOMPARE(c.Label1->palette().color(QPalette::WindowText), button);
+    };
+
+    const QPalette tinted = tintedLightPalette();
+    switchScheme(tinted);
+    shows(tinted.color(QPalette::Base), tinted.color(QPalette::Text),
+        tinted.color(QPalette::ButtonText));
+    if (QTest::currentTestFailed())
+        return;
+    switchScheme(darkDesktopPalette());
+    shows(white, black, black);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(c.lstGames->palette().color(QPalette::Active, QPalette::Highlight),
+        m_lightPalette.color(QPalette::Active, QPalette::Highlight));
+    switchScheme(tinted);
+    shows(tinted.color(QPalette::Base), tinted.color(QPalette::Text),
+        tinted.color(QPalette::ButtonText));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(c.lstGames->palette().color(QPalette::Active, QPalette::Highlight),
+        QApplication::palette().color(QPalette::Active, QPalette::Highlight));
+    // Back on the desktop's first scheme, the window is what it was.
+    switchScheme(m_desktopPalette);
+    QCOMPARE(form->grab().toImage(), before);
+}
+
+void TestLayout::darkSchemeShowsTheLightOnesWindow()
+{
+    const auto form = makeForm();
+    auto *list = form->controls().lstGames;
+    list->setEnabled(true);
+    list->addItems({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });
+    list->setListIndex(0);
+    form->controls().lblStatus->setCaption("Australia 261/6 (71.3 ov)");
+    switchScheme(m_lightPalette);
+    const QImage light = form->grab().toImage();
+    switchScheme(darkDesktopPalette());
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QCOMPARE(form->grab().toImage(), light);
 }
 
 QTEST_MAIN(TestLayout)

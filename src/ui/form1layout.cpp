@@ -6,27 +6,36 @@
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/fonts.h"
+#include "ui/schemecolours.h"
+#include "ui/schemefollower.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QStyledItemDelegate>
+
+#include <optional>
+#include <variant>
 
 namespace Ui {
 
 namespace {
 
-// A colour of the desktop's scheme, named by its role, or a fixed one.
-QColor windowBackground()
+// A colour a control is drawn in: fixed by the design, or one of the desktop's scheme.
+using Colour = std::variant<QColor, SystemColour>;
+
+// Sets a role of a control's palette; a system colour follows the desktop's scheme.
+void paint(SchemeFollower &scheme, QWidget &control, QPalette::ColorRole role, Colour colour)
 {
-    return QApplication::palette().color(QPalette::Base);
-}
-QColor windowText()
-{
-    return QApplication::palette().color(QPalette::Text);
-}
-QColor buttonText()
-{
-    return QApplication::palette().color(QPalette::ButtonText);
+    auto set = [widget = &control, role](const QColor &value) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, value);
+        widget->setPalette(palette);
+    };
+    if (const auto *fixed = std::get_if<QColor>(&colour)) {
+        set(*fixed);
+        return;
+    }
+    scheme.follow([set, which = std::get<SystemColour>(colour)](
+                      const SchemeColours &colours) { set(colours.colour(which)); });
 }
 
 // Pictures come in the design's size and, for dense screens, at twice that; the one that
@@ -49,8 +58,8 @@ struct LabelLook
     QRect geometry;
     QString caption;
     QString toolTip;
-    std::optional<QColor> background; // none: transparent
-    QColor text;
+    std::optional<Colour> background; // none: transparent
+    Colour text;
     bool framed;
     Qt::Alignment alignment;
     QFont font;
@@ -65,17 +74,16 @@ template <typename Control> Control *makeControl(Toolkit::Form &form, const char
     return control;
 }
 
-Toolkit::Label *makeLabel(Toolkit::Form &form, const char *name, const LabelLook &look)
+Toolkit::Label *makeLabel(
+    Toolkit::Form &form, SchemeFollower &scheme, const char *name, const LabelLook &look)
 {
     auto *label = makeControl<Toolkit::Label>(form, name);
     label->setGeometry(look.geometry);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, look.text);
+    paint(scheme, *label, QPalette::WindowText, look.text);
     if (look.background) {
-        palette.setColor(QPalette::Window, *look.background);
+        paint(scheme, *label, QPalette::Window, *look.background);
         label->setAutoFillBackground(true);
     }
-    label->setPalette(palette);
     label->setFont(look.font);
     label->setAlignment(look.alignment | Qt::AlignTop);
     label->setCaption(look.caption);
@@ -124,18 +132,18 @@ private:
     int m_rowHeight;
 };
 
-Toolkit::ListBox *makeList(Toolkit::Form &form)
+Toolkit::ListBox *makeList(Toolkit::Form &form, SchemeFollower &scheme)
 {
     auto *list = makeControl<Toolkit::ListBox>(form, "lstGames");
     list->setGeometry(133, 40, 335, 28);
     list->setFont(designFont(QStringLiteral("Verdana"), 8.25, true));
     list->setFrameStyle(QFrame::Box | QFrame::Plain);
     list->setLineWidth(1);
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::WindowText, Qt::black); // the border
-    palette.setColor(QPalette::Base, windowBackground());
-    palette.setColor(QPalette::Text, windowText());
-    list->setPalette(palette);
+    scheme.follow([list](const SchemeColours &colours) {
+        QPalette palette = colours.listPalette();
+        palette.setColor(QPalette::WindowText, Qt::black); // the border
+        list->setPalette(palette);
+    });
     list->setItemDelegate(new FixedRowDelegate((28 - 2) / 2, list));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -157,9 +165,8 @@ Form1Controls setupForm1(Toolkit::Form &form)
     form.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     form.setFixedSize(formWidth, formHeight);
     form.setFont(defaultFont());
-    QPalette formPalette = form.palette();
-    formPalette.setColor(QPalette::Window, windowBackground());
-    form.setPalette(formPalette);
+    auto *scheme = new SchemeFollower(form);
+    paint(*scheme, form, QPalette::Window, SystemColour::WindowBackground);
     form.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
     form.setPicture(loadPicture(QStringLiteral("background"), QStringLiteral("jpg")));
 
@@ -173,50 +180,52 @@ Form1Controls setupForm1(Toolkit::Form &form)
     c.Timer2->setObjectName(QStringLiteral("Timer2"));
     c.Timer1 = new Toolkit::Timer(30000, true, &form);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
-    c.lstGames = makeList(form);
+    c.lstGames = makeList(form, *scheme);
     c.Image2 = makeImage(
         form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
     c.Image2->setPicture(loadPicture(QStringLiteral("logo"), QStringLiteral("jpg")));
-    c.Label9 = makeLabel(form, "Label9",
+    c.Label9 = makeLabel(form, *scheme, "Label9",
         { { 138, 158, 339, 19 },
             QStringLiteral("Scores from the live feed, refreshed every 30 seconds"), {}, {},
-            buttonText(), false, left, plain });
-    c.lblBr = makeLabel(form, "lblBr",
+            SystemColour::ButtonText, false, left, plain });
+    c.lblBr = makeLabel(form, *scheme, "lblBr",
         { { 5, 178, 484, 12 }, {}, {}, {}, QColor(0, 0, 128), false, left,
             designFont(QStringLiteral("Trebuchet MS"), 8.25) });
-    c.Label10 = makeLabel(form, "Label10",
-        { { 203, 75, 99, 15 }, QStringLiteral("LIVE SCORE CARD"), {}, {}, windowText(), true, left,
-            plain });
-    c.lblTotGame = makeLabel(form, "lblTotGame",
+    c.Label10 = makeLabel(form, *scheme, "Label10",
+        { { 203, 75, 99, 15 }, QStringLiteral("LIVE SCORE CARD"), {}, {}, SystemColour::WindowText,
+            true, left, plain });
+    c.lblTotGame = makeLabel(form, *scheme, "lblTotGame",
         { { 472, 47, 74, 17 }, {}, QStringLiteral("Total Number of Matches available Today"), {},
-            windowText(), false, left, designFont(QStringLiteral("Arial"), 8.25, true) });
+            SystemColour::WindowText, false, left,
+            designFont(QStringLiteral("Arial"), 8.25, true) });
     c.Label8 = makeLabel(
-        form, "Label8", { { 547, -1, 1, 194 }, {}, {}, black, black, false, left, plain });
-    c.Label7
-        = makeLabel(form, "Label7", { { 0, 2, 1, 190 }, {}, {}, black, black, false, left, plain });
+        form, *scheme, "Label8", { { 547, -1, 1, 194 }, {}, {}, black, black, false, left, plain });
+    c.Label7 = makeLabel(
+        form, *scheme, "Label7", { { 0, 2, 1, 190 }, {}, {}, black, black, false, left, plain });
     c.Label6 = makeLabel(
-        form, "Label6", { { -1, 192, 550, 1 }, {}, {}, black, black, false, left, plain });
-    c.Label5 = makeLabel(form, "Label5",
+        form, *scheme, "Label6", { { -1, 192, 550, 1 }, {}, {}, black, black, false, left, plain });
+    c.Label5 = makeLabel(form, *scheme, "Label5",
         { { -1, -2, 548, 4 }, {}, {}, QColor(112, 139, 222), black, false, left, plain });
-    c.Label4 = makeLabel(form, "Label4",
+    c.Label4 = makeLabel(form, *scheme, "Label4",
         { { 54, 20, 453, 14 },
             QStringLiteral(" Your Front Row Seat to Major Cricket Matches Around The Globe"), {},
-            {}, buttonText(), false, centre, designFont(QStringLiteral("Times New Roman"), 8.25) });
+            {}, SystemColour::ButtonText, false, centre,
+            designFont(QStringLiteral("Times New Roman"), 8.25) });
     c.Image1 = makeImage(form, "Image1", { 4, 4, 14, 14 }, {});
-    c.Label3 = makeLabel(form, "Label3",
-        { { 11, 46, 116, 16 }, QStringLiteral("Today's Live Matches"), {}, {}, windowText(), false,
-            left, designFont(QStringLiteral("Arial"), 8.25) });
-    c.Label2 = makeLabel(form, "Label2",
+    c.Label3 = makeLabel(form, *scheme, "Label3",
+        { { 11, 46, 116, 16 }, QStringLiteral("Today's Live Matches"), {}, {},
+            SystemColour::WindowText, false, left, designFont(QStringLiteral("Arial"), 8.25) });
+    c.Label2 = makeLabel(form, *scheme, "Label2",
         { { 525, 0, 20, 18 }, {}, QStringLiteral("Terminate Stumpticker"), {}, black, false, left,
             plain });
-    c.Label1 = makeLabel(form, "Label1",
-        { { 18, 3, 502, 14 }, QStringLiteral("Stumpticker 1.1"), {}, {}, buttonText(), false,
-            centre, designFont(QStringLiteral("Courier New"), 8.25, true) });
+    c.Label1 = makeLabel(form, *scheme, "Label1",
+        { { 18, 3, 502, 14 }, QStringLiteral("Stumpticker 1.1"), {}, {}, SystemColour::ButtonText,
+            false, centre, designFont(QStringLiteral("Courier New"), 8.25, true) });
     // Screen readers name the list by the heading beside it.
     c.lstGames->setAccessibleName(c.Label3->caption());
-    c.lblStatus = makeLabel(form, "lblStatus",
-        { { 10, 89, 530, 64 }, {}, {}, windowBackground(), QColor(0, 0, 192), true, left,
-            designFont(QStringLiteral("Arial"), 9) });
+    c.lblStatus = makeLabel(form, *scheme, "lblStatus",
+        { { 10, 89, 530, 64 }, {}, {}, SystemColour::WindowBackground, QColor(0, 0, 192), true,
+            left, designFont(QStringLiteral("Arial"), 9) });
 
     return c;
 }
