@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # CPack must turn the built tree into a Debian package holding just the program, with
 # library dependencies worked out by dpkg-shlibdeps plus the fonts the window draws with.
-# Usage: check-deb.sh <build-dir> <version> <maintainer>
+# Usage: check-deb.sh <build-dir> <version>
 set -euo pipefail
 build=$1
 version=$2
-maintainer=$3
 # shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 
@@ -36,7 +35,8 @@ expect_field() {
 }
 expect_field Package stumpticker
 expect_field Version "$version-1"
-expect_field Maintainer "$maintainer"
+# Whoever packs sets the maintainer in the cache; the control file must carry it as set.
+expect_field Maintainer "$(sed -n 's/^STUMPTICKER_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")"
 expect_field Section net
 [[ $(dpkg-deb -f "$deb" Description | head -n 1) == "live cricket score viewer for the desktop" ]] \
     || fail "the description does not start with the summary"
