@@ -8,19 +8,16 @@ version=$2
 # shellcheck source=tests/packaging/lib.sh
 source "$(dirname "$0")/lib.sh"
 
-[[ -x $build/stumpticker ]] || fail "$build/stumpticker is missing: build the project first"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1 \
-    || fail "cpack failed: $(cat "$scratch/cpack.log")"
-
-debs=("$scratch"/stumpticker_"$version"-1_*.deb)
-[[ -f ${debs[0]} ]] || fail "no stumpticker_$version-1_*.deb made: $(ls "$scratch")"
-deb=${debs[0]}
+build_deb "$build" "$version"
 
 expected="./usr/bin/stumpticker
 ./usr/share/applications/stumpticker.desktop
+./usr/share/doc/stumpticker/changelog.Debian.gz
 ./usr/share/doc/stumpticker/copyright
+./usr/share/doc/stumpticker/stumpticker.conf.example
 ./usr/share/icons/hicolor/128x128/apps/stumpticker.png
 ./usr/share/icons/hicolor/32x32/apps/stumpticker.png
+./usr/share/man/man1/stumpticker.1.gz
 ./usr/share/metainfo/org.example.stumpticker.metainfo.xml"
 listing=$(dpkg-deb -c "$deb")
 actual=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
@@ -38,9 +35,10 @@ expect_field() {
 }
 expect_field Package stumpticker
 expect_field Version "$version-1"
-expect_field Maintainer "The Stumpticker developers"
+# Whoever packs sets the maintainer in the cache; the control file must carry it as set.
+expect_field Maintainer "$(sed -n 's/^STUMPTICKER_PACKAGE_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")"
 expect_field Section net
-[[ $(dpkg-deb -f "$deb" Description | head -n 1) == "A live cricket score viewer" ]] \
+[[ $(dpkg-deb -f "$deb" Description | head -n 1) == "live cricket score viewer for the desktop" ]] \
     || fail "the description does not start with the summary"
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -56,5 +54,10 @@ mkdir "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 [[ $(file -b "$scratch/unpacked/usr/bin/stumpticker") == *", stripped" ]] \
     || fail "the packaged program still carries its symbols"
+
+# A release bumps the version and writes its changelog entry together.
+changelog=$scratch/unpacked/usr/share/doc/stumpticker/changelog.Debian.gz
+newest=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version)
+[[ $newest == "$version-1" ]] || fail "the newest changelog entry is $newest, not $version-1"
 
 echo "package ok: $(basename "$deb")"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` must put the program, its desktop entry, icons, metainfo and licence
-# where a desktop looks for them, and nothing else.
+# `cmake --install` must put the program, its desktop entry, icons, metainfo, licence,
+# manual page and example settings file where a desktop and man look for them, and
+# nothing else.
 # Usage: check-install-layout.sh <build-dir> <source-dir>
 set -euo pipefail
 build=$1
@@ -14,8 +15,10 @@ install_tree "$build" "$prefix"
 expected="bin/stumpticker
 share/applications/stumpticker.desktop
 share/doc/stumpticker/copyright
+share/doc/stumpticker/stumpticker.conf.example
 share/icons/hicolor/128x128/apps/stumpticker.png
 share/icons/hicolor/32x32/apps/stumpticker.png
+share/man/man1/stumpticker.1.gz
 share/metainfo/org.example.stumpticker.metainfo.xml"
 actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
 if [[ $actual != "$expected" ]]; then
@@ -38,8 +41,30 @@ for size in 32 128; do
         || fail "the ${size}x${size} icon is not assets/stumpticker-$size.png"
 done
 
-cmp -s "$prefix/share/doc/stumpticker/copyright" "$source/LICENSE" \
-    || fail "share/doc/stumpticker/copyright is not the LICENSE file"
 grep -q '^MIT License$' "$source/LICENSE" || fail "LICENSE is not the MIT licence"
+# Debian's machine-readable form: the licence's copyright line and its whole text as Expat.
+python3 - "$prefix/share/doc/stumpticker/copyright" "$source/LICENSE" <<'PY' || fail "share/doc/stumpticker/copyright does not carry LICENSE"
+import sys
+
+copyright, licence = (open(path, encoding="utf-8").read() for path in sys.argv[1:])
+header, files, expat = copyright.rstrip("\n").split("\n\n")
+fields = dict(line.split(": ", 1) for line in (header + "\n" + files).splitlines())
+text = "\n".join("" if line == " ." else line[1:] for line in expat.splitlines()[1:])
+holders = licence.splitlines()[2].removeprefix("Copyright (c) ")
+problems = [
+    what
+    for what, good in (
+        ("format", fields.get("Format") == "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"),
+        ("files", fields.get("Files") == "*"),
+        ("copyright", fields.get("Copyright") == holders),
+        ("licence name", fields.get("License") == "Expat" and expat.startswith("License: Expat\n")),
+        ("licence text", licence.rstrip("\n").endswith("\n\n" + text)),
+    )
+    if not good
+]
+for problem in problems:
+    print("FAIL: copyright file:", problem, "differs", file=sys.stderr)
+sys.exit(1 if problems else 0)
+PY
 
 echo "install layout ok"

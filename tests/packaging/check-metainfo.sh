@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed AppStream metainfo must validate offline and describe this release of the
-# program behind the installed desktop entry.
+# program behind the installed desktop entry, dated as in the package's changelog.
 # Usage: check-metainfo.sh <build-dir> <version>
 set -euo pipefail
 build=$1
@@ -15,12 +15,15 @@ metainfo=$prefix/share/metainfo/org.example.stumpticker.metainfo.xml
 
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 
-python3 - "$metainfo" "$prefix" "$version" <<'PY'
+released=$(zcat "$build/packaging/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Date)
+released=$(date -u -d "$released" +%F)
+
+python3 - "$metainfo" "$prefix" "$version" "$released" <<'PY'
 import os
 import sys
 import xml.etree.ElementTree as ET
 
-path, prefix, version = sys.argv[1:]
+path, prefix, version, released = sys.argv[1:]
 root = ET.parse(path).getroot()
 problems = []
 
@@ -61,9 +64,11 @@ images = [i.text.strip() for i in root.findall("screenshots/screenshot/image")]
 if not any(i.startswith("https://") and i.endswith("/docs/screenshot.png") for i in images):
     problems.append(f"no https screenshot of docs/screenshot.png among {images}")
 
-releases = [r.get("version") for r in root.findall("releases/release")]
+releases = {r.get("version"): r.get("date") for r in root.findall("releases/release")}
 if version not in releases:
-    problems.append(f"release {version} missing from {releases}")
+    problems.append(f"release {version} missing from {list(releases)}")
+else:
+    expect(f"release {version}'s date", releases[version], released)
 
 for problem in problems:
     print("FAIL:", problem, file=sys.stderr)

@@ -17,6 +17,19 @@ install_tree() {
     cmake --install "$build" --prefix "$prefix" >/dev/null
 }
 
+# Packs the build tree with CPack into the scratch directory and names the package in $deb.
+# The umask is a group-writable one on purpose: the package's modes must not follow it.
+build_deb() {
+    local build=$1 version=$2
+    [[ -x $build/stumpticker ]] || fail "$build/stumpticker is missing: build the project first"
+    (umask 0002 && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch") \
+        >"$scratch/cpack.log" 2>&1 || fail "cpack failed: $(cat "$scratch/cpack.log")"
+    local debs=("$scratch"/stumpticker_"$version"-1_*.deb)
+    [[ -f ${debs[0]} ]] || fail "no stumpticker_$version-1_*.deb made: $(ls "$scratch")"
+    # shellcheck disable=SC2034 # read by the scripts that source this file
+    deb=${debs[0]}
+}
+
 # Value of a key in the [Desktop Entry] group of a desktop file.
 desktop_key() {
     local file=$1 key=$2
