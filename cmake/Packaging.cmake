@@ -114,8 +114,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${STUMPTICKER_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window draws its text in these fonts; shlibdeps cannot know that.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-# A click on the publisher's logo opens the browser through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# A click on the publisher's logo opens the browser through xdg-open; Qt's Wayland plugin
+# lets the window run natively on a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # A source tarball is the tracked tree, never anyone's build directories.

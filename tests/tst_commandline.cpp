@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 #include "app/feedchoice.h"
 #include "app/form1.h"
+#include "feed/feedshape.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
@@ -58,6 +59,7 @@ private slots:
     void windowWithoutAnAddress();
     void programFetchesTheChosenFeed_data();
     void programFetchesTheChosenFeed();
+    void manualPageSaysWhatTheProgramSays();
 };
 
 void TestCommandLine::parse_data()
@@ -328,6 +330,18 @@ void TestCommandLine::programFetchesTheChosenFeed()
     QCOMPARE(server.requestCount(notFetched), 0);
     process.kill();
     QVERIFY(process.waitForFinished(10'000));
+}
+
+void TestCommandLine::manualPageSaysWhatTheProgramSays()
+{
+    QFile page(QStringLiteral(STUMPTICKER_MANUAL_PAGE));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    // roff writes a hyphen that must stay one as "\-".
+    const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
+    for (const QString &message : { App::noFeedText, App::badSettingsFeedText,
+             App::badBuiltInFeedText, Feed::unavailableBanner,
+             QStringLiteral("Try 'stumpticker --help' for more information.") })
+        QVERIFY2(text.contains(message), qPrintable(message));
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -50,6 +50,9 @@ for package in fonts-liberation fonts-dejavu-core libc6 libqt6core6 libqt6gui6 \
     [[ ", $depends," =~ $pattern ]] || fail "Depends lacks $package"
 done
 
+[[ $(dpkg-deb -f "$deb" Recommends) == "xdg-utils, qt6-wayland" ]] \
+    || fail "Recommends is not xdg-utils, qt6-wayland"
+
 mkdir "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 [[ $(file -b "$scratch/unpacked/usr/bin/stumpticker") == *", stripped" ]] \
