@@ -12,26 +12,6 @@
 
 namespace Feed {
 
-namespace {
-
-std::optional<qsizetype> rowOfMatch(
-    const QStringList &rows, const QString &text, qsizetype remembered)
-{
-    // Rows may read alike (two fixtures between the same sides, items without a title), so
-    // the text alone does not tell the match: its row while that still reads the same, else
-    // the nearest row that does, the earlier of two as near.
-    std::optional<qsizetype> nearest;
-    for (qsizetype row = 0; row < rows.size(); ++row) {
-        if (rows.at(row) != text)
-            continue;
-        if (!nearest || std::abs(row - remembered) < std::abs(*nearest - remembered))
-            nearest = row;
-    }
-    return nearest;
-}
-
-} // namespace
-
 ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, QUrl feedAddress, QObject *parent,
     Xml::FetchLimits limits)
     : QObject(parent)
@@ -105,6 +85,26 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
     m_fields.blnLoaded = true;
     ShowGame();
 }
+
+namespace {
+
+std::optional<qsizetype> rowOfMatch(
+    const QStringList &rows, const QString &text, qsizetype remembered)
+{
+    // Rows may read alike (two fixtures between the same sides, items without a title), so
+    // the text alone does not tell the match: its row while that still reads the same, else
+    // the nearest row that does, the earlier of two as near.
+    std::optional<qsizetype> nearest;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows.at(row) != text)
+            continue;
+        if (!nearest || std::abs(row - remembered) < std::abs(*nearest - remembered))
+            nearest = row;
+    }
+    return nearest;
+}
+
+} // namespace
 
 void ScoreFeed::restoreSelection(const QStringList &rows)
 {
