@@ -35,6 +35,14 @@ struct Window
     Window() { form.loadAndShow(); }
 
     void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
+    // A fixture, or "500" for a feed that fails.
+    void serveOrFail(const QString &feed)
+    {
+        if (feed == "500")
+            server.serve(feedPath, "oops", 500, "text/plain");
+        else
+            serve(feed);
+    }
 
     bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
     bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
@@ -61,6 +69,10 @@ private slots:
     void failedReloadKeepsTheDetails();
     void selectionFollowsTheMatch();
     void selectionFallsBackToTheRowNumberThenTheFirstRow();
+    void selectionFollowsTheMatchByTextAndPlace_data();
+    void selectionFollowsTheMatchByTextAndPlace();
+    void listKeepsTheFocusAcrossLoads_data();
+    void listKeepsTheFocusAcrossLoads();
     void showGameWithNothingToShowKeepsTheDetails();
     void rowsAndSlotsReferToTheSameItems();
     void longFeedListsTheFirst32767();
@@ -254,6 +266,101 @@ void TestForm1::selectionFallsBackToTheRowNumberThenTheFirstRow()
     QCOMPARE(w.c.lstGames->listIndex(), 0);
     QCOMPARE(w.form.fields().intSelGame, 0);
     QVERIFY(w.c.lblStatus->caption().startsWith("MATCH : SRI LANKA"));
+}
+
+void TestForm1::selectionFollowsTheMatchByTextAndPlace_data()
+{
+    QTest::addColumn<QStringList>("feeds"); // the start-up load's, then one for each refresh
+    QTest::addColumn<int>("chosen"); // by the user, after the start-up load
+    QTest::addColumn<QList<int>>("selected"); // after each refresh
+    QTest::addColumn<QString>("score"); // the end of the details after the last
+
+    // Two fixtures between the same sides, listed alike.
+    QTest::newRow("second of two alike, feed unchanged") << QStringList { "twins.xml", "twins.xml",
+        "twins.xml" } << 1 << QList<int> { 1, 1 } << " Eastland 88/2 (10 ov)";
+    QTest::newRow("second of two alike, a match above it gone") << QStringList { "twins-apart.xml",
+        "twins.xml" } << 3 << QList<int> { 1 } << " Eastland 88/2 (10 ov)";
+    QTest::newRow("first of two alike, moved away from its twin") << QStringList { "twins.xml",
+        "twins-apart.xml" } << 0 << QList<int> { 0 } << " Westland 126/3 (15 ov)";
+    QTest::newRow("second of two alike, across a failed load") << QStringList { "twins.xml", "500",
+        "twins.xml" } << 1 << QList<int> { -1, 1 } << " Eastland 88/2 (10 ov)";
+    // Items without a title are all empty rows.
+    QTest::newRow("third of three empty rows")
+        << QStringList { "odd-items.xml", "odd-items.xml" } << 2 << QList<int> { 2 }
+        << " listed as an empty row";
+    // The match leaves the feed and the selection falls back meanwhile; its text is kept.
+    QTest::newRow("gone, then back elsewhere")
+        << QStringList { "three.xml", "one.xml", "three-reordered.xml" } << 1 << QList<int> { 0, 2 }
+        << " England won by 3 wickets";
+}
+
+void TestForm1::selectionFollowsTheMatchByTextAndPlace()
+{
+    QFETCH(QStringList, feeds);
+    QFETCH(int, chosen);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, score);
+    Window w;
+    w.serve(feeds.first());
+    QVERIFY(w.startupLoad());
+    w.userSelects(chosen);
+    const QString choice = w.c.lstGames->currentText();
+    for (qsizetype k = 1; k < feeds.size(); ++k) {
+        w.serveOrFail(feeds.at(k));
+        QVERIFY(w.refresh());
+        QCOMPARE(w.c.lstGames->listIndex(), selected.at(k - 1));
+    }
+    QCOMPARE(w.c.lstGames->currentText(), choice);
+    QVERIFY2(w.c.lblStatus->caption().endsWith(score), qPrintable(w.c.lblStatus->caption()));
+}
+
+void TestForm1::listKeepsTheFocusAcrossLoads_data()
+{
+    QTest::addColumn<bool>("focused"); // the list, when the refreshes begin
+    QTest::addColumn<bool>("windowActive"); // while they run
+    QTest::addColumn<QStringList>("feeds"); // one for each refresh
+
+    QTest::newRow("focused") << true << true << QStringList { "twins.xml" };
+    QTest::newRow("focused, a failed load, then a good one")
+        << true << true << QStringList { "500", "twins.xml" };
+    QTest::newRow("focused, window inactive") << true << false << QStringList { "twins.xml" };
+    QTest::newRow("not focused") << false << true << QStringList { "twins.xml" };
+}
+
+void TestForm1::listKeepsTheFocusAcrossLoads()
+{
+    QFETCH(bool, focused);
+    QFETCH(bool, windowActive);
+    QFETCH(QStringList, feeds);
+    Window w;
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    w.serve("twins.xml");
+    QVERIFY(w.startupLoad());
+    w.userSelects(1);
+    QVERIFY(w.c.lstGames->hasFocus());
+    if (!focused)
+        w.c.lstGames->clearFocus();
+    QWidget otherWork;
+    if (!windowActive) {
+        otherWork.show();
+        otherWork.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWork));
+    }
+
+    for (const QString &feed : feeds) {
+        w.serveOrFail(feed);
+        QVERIFY(w.refresh());
+        QCOMPARE(w.c.lstGames->isActiveControl(), focused);
+    }
+    QCOMPARE(w.c.lstGames->listIndex(), 1);
+
+    // The arrow keys, as the window system delivers them, move the selection again.
+    w.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.form));
+    QCOMPARE(w.c.lstGames->hasFocus(), focused);
+    QTest::keyClick(w.form.windowHandle(), Qt::Key_Down);
+    QCOMPARE(w.c.lstGames->listIndex(), focused ? 2 : 1);
+    QCOMPARE(w.form.fields().intSelGame, focused ? 2 : 1);
 }
 
 void TestForm1::showGameWithNothingToShowKeepsTheDetails()

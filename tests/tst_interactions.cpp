@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -43,16 +44,25 @@ private slots:
     void choosingARowShowsItsMatch_data();
     void choosingARowShowsItsMatch();
     void choiceIsStoredEvenWhenNothingCanBeShown();
+    void theChoiceStays_data();
+    void theChoiceStays();
     void onlyTheLeftButtonDrags_data();
     void onlyTheLeftButtonDrags();
     void hoverFrameFollowsThePointer();
     void closeHotSpot_data();
     void closeHotSpot();
     void logoOpensThePublishersSite();
+    void aDoubleClickIsOneClick_data();
+    void aDoubleClickIsOneClick();
+    void tooltipsShowOnAnInactiveWindow_data();
+    void tooltipsShowOnAnInactiveWindow();
 
 private:
     void loadThreeMatches();
     void hover(QWidget *widget, QPoint at = { 2, 2 });
+    // Where a point of a control lies in the window, for input that goes the whole way
+    // through the window system as a person's does (double clicks are made there).
+    QPoint inWindow(const QWidget *widget, QPoint at) const;
 
     std::unique_ptr<HttpTestServer> m_server;
     std::unique_ptr<Form1> m_form;
@@ -71,6 +81,7 @@ void TestInteractions::init()
 
 void TestInteractions::cleanup()
 {
+    QToolTip::hideText();
     m_form.reset();
     m_server.reset();
 }
@@ -86,6 +97,11 @@ void TestInteractions::loadThreeMatches()
 void TestInteractions::hover(QWidget *widget, QPoint at)
 {
     QTest::mouseMove(widget, at);
+}
+
+QPoint TestInteractions::inWindow(const QWidget *widget, QPoint at) const
+{
+    return widget->mapTo(m_form.get(), at);
 }
 
 void TestInteractions::choosingARowShowsItsMatch_data()
@@ -138,6 +154,53 @@ void TestInteractions::choiceIsStoredEvenWhenNothingCanBeShown()
     QVERIFY(finished.wait(10'000));
     QCOMPARE(c->lstGames->listIndex(), 1);
     QVERIFY(c->lblStatus->caption().startsWith("MATCH : ENGLAND V PAKISTAN"));
+}
+
+void TestInteractions::theChoiceStays_data()
+{
+    // What the user does to the chosen second row, or to the first row beside it.
+    QTest::addColumn<QString>("gesture"); // "click", "double click" or "Space"
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("row");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
+    QTest::newRow("Ctrl+click on it") << "click" << Qt::LeftButton << ctrl << 1;
+    QTest::newRow("Ctrl+Space") << "Space" << Qt::NoButton << ctrl << 1;
+    QTest::newRow("left double click on it") << "double click" << Qt::LeftButton << none << 1;
+    QTest::newRow("right click on the other row") << "click" << Qt::RightButton << none << 0;
+    QTest::newRow("middle click on the other row") << "click" << Qt::MiddleButton << none << 0;
+    QTest::newRow("right double click on the other row")
+        << "double click" << Qt::RightButton << none << 0;
+}
+
+void TestInteractions::theChoiceStays()
+{
+    QFETCH(QString, gesture);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, row);
+    loadThreeMatches();
+    QWidget *rows = c->lstGames->viewport();
+    QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
+        inWindow(rows, c->lstGames->visualItemRect(c->lstGames->item(1)).center()));
+    const QString details = c->lblStatus->caption();
+    QVERIFY(details.startsWith("MATCH : ENGLAND V PAKISTAN"));
+    QSignalSpy clicks(c->lstGames, &Toolkit::ListBox::click);
+
+    const QPoint at = c->lstGames->visualItemRect(c->lstGames->item(row)).center();
+    if (gesture == "Space")
+        QTest::keyClick(m_form->windowHandle(), Qt::Key_Space, modifiers);
+    else if (gesture == "double click")
+        QTest::mouseDClick(m_form->windowHandle(), button, modifiers, inWindow(rows, at));
+    else
+        QTest::mouseClick(m_form->windowHandle(), button, modifiers, inWindow(rows, at));
+
+    QCOMPARE(c->lstGames->listIndex(), 1);
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(m_form->fields().intSelGame, 1);
+    QCOMPARE(m_form->fields().strSelGame.value_or("?"), c->lstGames->item(1)->text());
+    QCOMPARE(c->lblStatus->caption(), details);
 }
 
 void TestInteractions::onlyTheLeftButtonDrags_data()
@@ -229,6 +292,59 @@ void TestInteractions::logoOpensThePublishersSite()
     QVERIFY(m_form->isVisible());
     // Parameters belong to documents, which the window never opens.
     QVERIFY(!m_form->ShellOpen(publisher.toString(), "", Form1::SW_SHOWMAXIMIZED));
+}
+
+void TestInteractions::aDoubleClickIsOneClick_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("at");
+    QTest::newRow("logo") << "Image2" << QPoint(12, 12);
+    QTest::newRow("close hot-spot") << "Label2" << QPoint(10, 9);
+}
+
+void TestInteractions::aDoubleClickIsOneClick()
+{
+    QFETCH(QString, control);
+    QFETCH(QPoint, at);
+    auto *target = m_form->findChild<Toolkit::Control *>(control);
+    QVERIFY(target);
+    QSignalSpy clicks(target, &Toolkit::Control::click);
+    QSignalSpy presses(target, &Toolkit::Control::mouseDown);
+    QSignalSpy unloads(m_form.get(), &Toolkit::Form::unloaded);
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
+    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, inWindow(target, at));
+    QDesktopServices::unsetUrlHandler("http");
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(recorder.opened.size(), control == "Image2" ? 1 : 0);
+    QCOMPARE(unloads.count(), control == "Label2" ? 1 : 0);
+}
+
+void TestInteractions::tooltipsShowOnAnInactiveWindow_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("list") << "lstGames";
+    QTest::newRow("logo") << "Image2";
+    QTest::newRow("match count") << "lblTotGame";
+    QTest::newRow("close hot-spot") << "Label2";
+}
+
+void TestInteractions::tooltipsShowOnAnInactiveWindow()
+{
+    QFETCH(QString, control);
+    auto *target = m_form->findChild<QWidget *>(control);
+    QVERIFY(target);
+    QVERIFY(!target->toolTip().isEmpty());
+    QWidget otherWork;
+    otherWork.show();
+    otherWork.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&otherWork));
+    QVERIFY(!m_form->isActiveWindow());
+
+    QTest::mouseMove(m_form->windowHandle(), inWindow(target, { 3, 3 }));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), target->toolTip());
 }
 
 QTEST_MAIN(TestInteractions)

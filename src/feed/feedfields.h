@@ -21,9 +21,13 @@ struct FeedFields
     bool blnLoaded = false;
     // The remembered row of the list, restored after every load.
     qint16 intSelGame = 0;
-    // The text of the remembered row, so that a load selects the same match again even
-    // when the feed has listed it elsewhere; none until a row has been selected.
+    // The text of the chosen row, so that a load selects the same match again even when the
+    // feed has listed it elsewhere; none until a row has been selected. A load that cannot
+    // find it keeps it, so the match is selected again when the feed lists it again.
     std::optional<QString> strSelGame;
+    // The list had its window's keyboard focus when the running load began; disabling it
+    // for the load took the focus away, and the end of the load gives it back.
+    bool blnListFocused = false;
 };
 
 } // namespace Feed

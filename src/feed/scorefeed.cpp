@@ -7,6 +7,8 @@
 #include "toolkit/statements.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 namespace Feed {
 
@@ -23,6 +25,7 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
             Toolkit::resumeNext([&] { listGames(document, ok); });
+            Toolkit::resumeNext([&] { restoreFocus(); });
             m_loading = false;
             emit loadFinished();
         });
@@ -37,6 +40,7 @@ void ScoreFeed::LoadGames()
         return;
     m_controls.lstGames.clear();
     m_controls.lblBr.setCaption(loadingBanner);
+    m_fields.blnListFocused = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
     m_loading = true;
     m_loader.load(m_feedAddress.url);
@@ -84,17 +88,44 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
     ShowGame();
 }
 
+namespace {
+
+std::optional<qsizetype> rowOfMatch(
+    const QStringList &rows, const QString &text, qsizetype remembered)
+{
+    // Rows may read alike (two fixtures between the same sides, items without a title), so
+    // the text alone does not tell the match: its row while that still reads the same, else
+    // the nearest row that does, the earlier of two as near.
+    std::optional<qsizetype> nearest;
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (rows.at(row) != text)
+            continue;
+        if (!nearest || std::abs(row - remembered) < std::abs(*nearest - remembered))
+            nearest = row;
+    }
+    return nearest;
+}
+
+} // namespace
+
 void ScoreFeed::restoreSelection(const QStringList &rows)
 {
-    // The remembered match first, wherever the feed lists it now; else the remembered row
-    // number while the list has it; else the first row.
-    qsizetype row = m_fields.strSelGame ? rows.indexOf(*m_fields.strSelGame) : -1;
-    if (row < 0)
-        row = m_fields.intSelGame < rows.size() && m_fields.intSelGame >= 0 ? m_fields.intSelGame
-                                                                            : 0;
+    const qsizetype remembered = m_fields.intSelGame;
+    const std::optional<qsizetype> found
+        = m_fields.strSelGame ? rowOfMatch(rows, *m_fields.strSelGame, remembered) : std::nullopt;
+    // Else the remembered row number while the list has it; else the first row.
+    const qsizetype row
+        = found.value_or(remembered >= 0 && remembered < rows.size() ? remembered : 0);
     m_controls.lstGames.setListIndex(static_cast<int>(row));
     m_fields.intSelGame = static_cast<qint16>(row);
-    m_fields.strSelGame = rows.at(row);
+    if (found || !m_fields.strSelGame)
+        m_fields.strSelGame = rows.at(row);
+}
+
+void ScoreFeed::restoreFocus()
+{
+    if (m_fields.blnListFocused)
+        m_controls.lstGames.setFocus();
 }
 
 void ScoreFeed::ShowGame()

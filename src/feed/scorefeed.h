@@ -62,7 +62,10 @@ signals:
 
 private:
     void listGames(const Xml::Document &document, bool ok);
+    // Selects the remembered match again, by its text and its place.
     void restoreSelection(const QStringList &rows);
+    // Gives the list back the keyboard focus that the load took from it.
+    void restoreFocus();
 
     FeedFields &m_fields;
     FeedControls m_controls;

@@ -47,8 +47,10 @@ void Control::mouseReleaseEvent(QMouseEvent *event)
 
 void Control::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click counts as a press of its own.
-    mousePressEvent(event);
+    // The second press of a double click is the double click itself, which no control
+    // answers: a double click is one click, not two, and no second press either.
+    event->accept();
+    m_leftPressed = false;
 }
 
 } // namespace Toolkit

@@ -7,6 +7,7 @@ namespace Toolkit {
 // Base of the windowless controls (labels and pictures): each reports the pointer over its
 // whole box, transparent or not, and keeps it from reaching the window underneath, so the
 // window only hears about pointer moves where no control lies.
+// A double click raises one click and nothing for its second press.
 class Control : public QLabel
 {
     Q_OBJECT

@@ -13,6 +13,9 @@ Form::Form(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    // A ticker spends its day beside other work: its tooltips show whichever window has the
+    // focus, not only while it is the active one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void Form::loadAndShow()

@@ -7,7 +7,8 @@ namespace Toolkit {
 
 // A top-level window built from a fixed layout. show() raises Load first, once, then shows
 // the window centred on its screen. The window hears pointer moves only where no control
-// lies (the controls keep theirs to themselves).
+// lies (the controls keep theirs to themselves). Tooltips show also while another window is
+// the active one.
 class Form : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "toolkit/operationerror.h"
 
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <limits>
 
@@ -13,6 +14,12 @@ auto programmatic(int &changes)
 {
     ++changes;
     return qScopeGuard([&changes] { --changes; });
+}
+
+// Right and middle buttons choose nothing: Qt's views select with any button.
+bool choosesRows(const QMouseEvent &event)
+{
+    return event.button() == Qt::LeftButton;
 }
 
 } // namespace
@@ -79,6 +86,46 @@ QString ListBox::currentText() const
 {
     const int row = listIndex();
     return row < 0 ? QString() : item(row)->text();
+}
+
+bool ListBox::isActiveControl() const
+{
+    return window()->focusWidget() == this;
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(
+    const QModelIndex &index, const QEvent *event) const
+{
+    // Qt's single selection lets Ctrl+click and Ctrl+Space clear the selected row; the user
+    // may move the selection, never leave the list without one.
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (choosesRows(*event))
+        QListWidget::mousePressEvent(event);
+    else
+        event->accept();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (choosesRows(*event))
+        QListWidget::mouseReleaseEvent(event);
+    else
+        event->accept();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (choosesRows(*event))
+        QListWidget::mouseDoubleClickEvent(event);
+    else
+        event->accept();
 }
 
 } // namespace Toolkit

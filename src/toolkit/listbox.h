@@ -7,6 +7,8 @@ namespace Toolkit {
 // A single-column, unsorted list with one selected row at most. Row numbers and counts are
 // 16-bit, as the window's code keeps them. Click is raised only when the user changes the
 // selection, by mouse or keyboard; clearing, adding rows and setting the row raise none.
+// The user chooses rows with the left button or the keyboard and can move the selection but
+// never clear it; other buttons leave it alone (the list has no context menu).
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -25,9 +27,18 @@ public:
     void setListIndex(int row);
     // The selected row's text, empty when none is selected.
     QString currentText() const;
+    // True when the list holds its window's keyboard focus, active window or not.
+    bool isActiveControl() const;
 
 signals:
     void click();
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(
+        const QModelIndex &index, const QEvent *event) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     // Programmatic changes must not look like the user's choice.

@@ -145,6 +145,55 @@ status=0
 wait "$app" || status=$?
 check "the program ends with status 0" test "$status" -eq 0 -a $((SECONDS - started)) -le 2
 
+# --- Two matches listed alike, a refresh, the keyboard ----------------------------------
+kill "${pids[@]}" 2>/dev/null || true
+wait 2>/dev/null || true
+pids=()
+# Two fixtures between the same sides read the same in the first two rows; the feed is the
+# fixture file, served as it is at every fetch.
+mkdir -p "$work/twins/rss"
+cp "$(dirname "$0")/../data/twins.xml" "$work/twins/rss/livescores.xml"
+python3 -m http.server --bind 127.0.0.1 --directory "$work/twins" "$port" \
+    >/dev/null 2>"$work/twins.log" &
+pids+=($!)
+wait_for 10 port_open
+fetched() { test "$(grep -c 'GET /rss/livescores.xml' "$work/twins.log")" -ge "$1"; }
+details() { # name
+    screenshot "$1-screen"
+    crop "$1-screen" 528x62+$((wx + 11))+$((wy + 90)) "$1"
+}
+
+start_program
+wait_for 10 fetched 1
+sleep 1
+details twins-first
+click_at 250 60
+details twins-second
+check "the second of two rows that read the same shows its own match" \
+    differs twins-first twins-second
+
+launches=$(wc -l <"$work/browser.log")
+move_to 510 166
+xdotool click --repeat 2 --delay 120 1
+wait_for 5 test "$(wc -l <"$work/browser.log")" -gt "$launches" || true
+sleep 1.5 # time enough for a second launch to show
+check "a double click on the logo runs the browser once" \
+    test "$(wc -l <"$work/browser.log")" -eq $((launches + 1))
+
+check "the feed is fetched again 30 seconds after start" wait_for 40 fetched 2
+sleep 1
+details twins-refreshed
+check "the second of two rows that read the same stays chosen across a refresh" \
+    same twins-second twins-refreshed
+xdotool key Down
+sleep 0.3
+details twins-third
+check "after the refresh, Down moves the selection on" differs twins-refreshed twins-third
+xdotool key Up
+sleep 0.3
+details twins-up
+check "and Up back to the second" same twins-second twins-up
+
 # --- A feed that never answers: closing during the load -----------------------------------
 kill "${pids[@]}" 2>/dev/null || true
 wait 2>/dev/null || true
