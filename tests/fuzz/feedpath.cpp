@@ -31,10 +31,18 @@ bool isRepairedControl(QChar c)
 
 } // namespace
 
-void runFeedPath(QByteArrayView body)
+void runFeedPath(QByteArrayView input)
 {
+    // A first line "Content-Type: ..." is the header the body was served with.
+    QByteArrayView body = input;
+    QByteArrayView contentType;
+    if (const QByteArrayView header = "Content-Type:"; input.startsWith(header)) {
+        const qsizetype end = input.indexOf('\n');
+        contentType = input.sliced(header.size(), (end < 0 ? input.size() : end) - header.size());
+        body = end < 0 ? QByteArrayView() : input.sliced(end + 1);
+    }
     Xml::Document document;
-    const bool loaded = document.loadXml(body);
+    const bool loaded = document.loadXml(body, contentType);
     const Feed::FeedReader feed(document);
     const Xml::NodeList items = feed.items();
     if (!loaded) {
