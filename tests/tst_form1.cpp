@@ -17,14 +17,6 @@ namespace {
 
 const QString feedPath = QStringLiteral("/rss/livescores.xml");
 
-QStringList rowsOf(const Toolkit::ListBox &list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.count(); ++i)
-        rows << list.item(i)->text();
-    return rows;
-}
-
 // A shown main window whose feed is served by a loopback server.
 struct Window
 {

@@ -20,14 +20,6 @@ const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QByteArray acceptHeader
     = "application/rss+xml, application/xml;q=0.9, text/xml;q=0.9, */*;q=0.5";
 
-QStringList rowsOf(const Toolkit::ListBox &list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.count(); ++i)
-        rows << list.item(i)->text();
-    return rows;
-}
-
 // What the window shows after a load.
 struct Shown
 {
