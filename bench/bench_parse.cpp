@@ -27,12 +27,12 @@ double floorParse(const QByteArray &body)
     return monotonicMs() - t0;
 }
 
-double ourParse(const QByteArray &body)
+double ourParse(const QByteArray &body, const QByteArray &contentType = {})
 {
     const double t0 = monotonicMs();
     {
         Xml::Document document;
-        if (!document.loadXml(body))
+        if (!document.loadXml(body, contentType))
             qFatal("the feed does not load");
     }
     return monotonicMs() - t0;
@@ -49,14 +49,17 @@ int main(int argc, char *argv[])
         int items;
         int runs;
     };
+    const QByteArray servedAs = "application/rss+xml; charset=utf-8";
     for (const Size size : { Size { 30, 501 }, Size { 1000, 101 }, Size { Feed::maxRows, 21 } }) {
         const QByteArray body = feedWithItems(size.items);
         std::vector<double> floor;
         std::vector<double> ours;
-        // Interleaved, so that whatever else the machine does falls on both alike.
+        std::vector<double> served;
+        // Interleaved, so that whatever else the machine does falls on all alike.
         for (int run = 0; run < size.runs; ++run) {
             floor.push_back(floorParse(body));
             ours.push_back(ourParse(body));
+            served.push_back(ourParse(body, servedAs));
         }
         heading(QStringLiteral("Parse of %1 items (%2 bytes), median of %3 runs, ms")
                     .arg(size.items)
@@ -67,6 +70,11 @@ int main(int argc, char *argv[])
         report(QStringLiteral("ours: Document::loadXml (and its release)"), median(ours), "ms");
         report(QStringLiteral("ours / floor"), ratio, "x", QStringLiteral("<= 1.5"),
             verdict(ratio <= 1.5));
+        // As the window parses a feed whose server names its charset.
+        const double servedRatio = median(served) / median(floor);
+        report(QStringLiteral("ours, served with charset=utf-8"), median(served), "ms");
+        report(QStringLiteral("ours, served with charset=utf-8 / floor"), servedRatio, "x",
+            QStringLiteral("<= 1.5"), verdict(servedRatio <= 1.5));
     }
     return 0;
 }

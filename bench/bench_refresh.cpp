@@ -51,16 +51,17 @@ void drainEvents()
 // Mirrors the loader's loop over the items, as the window's load runs it.
 QStringList rowsOf(const Xml::Document &document)
 {
-    const Xml::NodeList items = document.selectNodes(QString::fromUtf16(Feed::itemsPath));
+    const Feed::FeedReader feed(document);
+    if (!feed.isFeed())
+        qFatal("the feed is not a feed");
+    const Xml::NodeList items = feed.items();
     const qsizetype n = std::min<qsizetype>(items.length(), Feed::maxRows);
     std::vector<Xml::Node> itemSlots(static_cast<std::size_t>(n) + 1);
     QStringList rows;
     rows.reserve(n);
-    const QString titleName = QString::fromUtf16(Feed::titlePath);
     for (qsizetype k = 0; k < n; ++k) {
         const Xml::Node item = items.item(k);
-        const Xml::Node title = item.selectSingleNode(titleName);
-        rows.append(Feed::rowText(title.isNull() ? QString() : title.text()));
+        rows.append(Feed::rowText(Feed::titleOf(item)));
         itemSlots[static_cast<std::size_t>(k)] = item;
     }
     return rows;

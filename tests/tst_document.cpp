@@ -140,6 +140,8 @@ void TestDocument::entityBombsFailFast_data()
     QTest::addColumn<QString>("file");
     QTest::newRow("billion laughs") << "billion-laughs.xml";
     QTest::newRow("quadratic blowup") << "quadratic-blowup.xml";
+    QTest::newRow("billion laughs from &nbsp;") << "served/html-entity-bomb.xml";
+    QTest::newRow("quadratic blowup from &nbsp;") << "served/html-entity-quadratic.xml";
 }
 
 void TestDocument::entityBombsFailFast()

@@ -17,14 +17,6 @@ namespace {
 
 const QString feedPath = QStringLiteral("/rss/livescores.xml");
 
-QStringList rowsOf(const Toolkit::ListBox &list)
-{
-    QStringList rows;
-    for (int i = 0; i < list.count(); ++i)
-        rows << list.item(i)->text();
-    return rows;
-}
-
 // A shown main window whose feed is served by a loopback server.
 struct Window
 {
@@ -133,8 +125,8 @@ void TestForm1::loadOutcome_data()
         << "7 Matches" << 0 << "MATCH : \r\n\r\n starts with a hyphen";
     QTest::newRow("no items") << "no-items.xml" << QStringList {} << "Done. "
                               << "0 Matches" << -1 << "";
-    QTest::newRow("no channel") << "no-channel.xml" << QStringList {} << "Done. "
-                                << "0 Matches" << -1 << "";
+    QTest::newRow("items outside a channel")
+        << "no-channel.xml" << QStringList {} << unavailable << "" << -1 << "";
     QTest::newRow("not RSS") << "not-rss.xml" << QStringList {} << unavailable << "" << -1 << "";
     QTest::newRow("not well-formed")
         << "not-well-formed.xml" << QStringList {} << unavailable << "" << -1 << "";

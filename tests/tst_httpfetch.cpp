@@ -25,6 +25,7 @@ private slots:
     void oversizeBodyIsAbortedEarly();
     void tricklingServerTimesOutWhileTheLoopRuns();
     void abortedFetchReportsNothing();
+    void keptAnswerPerAddress();
 };
 
 void TestHttpFetch::transport_data()
@@ -94,7 +95,7 @@ void TestHttpFetch::transport()
     QVERIFY(finished.wait(10'000));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), ok);
-    QCOMPARE(finished.at(0).at(0).toByteArray(), body);
+    QCOMPARE(finished.at(0).at(0).value<Xml::ServedBody>().bytes, body);
     QVERIFY(!fetch.isRunning());
 }
 
@@ -127,7 +128,7 @@ void TestHttpFetch::oversizeBodyIsAbortedEarly()
     fetch.get(server.url("/huge"));
     QVERIFY(finished.wait(20'000));
     QCOMPARE(finished.at(0).at(1).toBool(), false);
-    QVERIFY(finished.at(0).at(0).toByteArray().isEmpty());
+    QVERIFY(finished.at(0).at(0).value<Xml::ServedBody>().bytes.isEmpty());
     // The transfer stops near the cap rather than running to 50 MiB.
     QVERIFY2(server.bytesSent() < 20 * MiB, QByteArray::number(server.bytesSent()));
 }
@@ -168,6 +169,42 @@ void TestHttpFetch::abortedFetchReportsNothing()
     QVERIFY(!fetch.isRunning());
     QTest::qWait(200);
     QCOMPARE(finished.count(), 0);
+}
+
+void TestHttpFetch::keptAnswerPerAddress()
+{
+    HttpTestServer server;
+    TestResponse tagged;
+    tagged.body = testData("three.xml");
+    tagged.headers = { { "Content-Type", "text/xml; charset=windows-1252" }, { "ETag", "\"t\"" } };
+    tagged.answersConditions = true;
+    server.setResponse("/tagged", tagged);
+    server.serve("/plain", testData("one.xml"));
+
+    Xml::HttpFetch fetch;
+    const auto fetched = [&](const QString &path) {
+        QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+        fetch.get(server.url(path));
+        if (!finished.wait(10'000) || !finished.at(0).at(1).toBool())
+            return Xml::ServedBody { "failed", {} };
+        return finished.at(0).at(0).value<Xml::ServedBody>();
+    };
+    QCOMPARE(fetched("/tagged").contentType, "text/xml; charset=windows-1252");
+    QCOMPARE(fetched("/plain").bytes, testData("one.xml"));
+    QCOMPARE(server.requestHeader("/plain", "If-None-Match"), QByteArray());
+
+    // The 304 brings back the body and the header of the 200 at that address.
+    const Xml::ServedBody again = fetched("/tagged");
+    QCOMPARE(server.requestHeader("/tagged", "If-None-Match"), "\"t\"");
+    QCOMPARE(server.statuses("/tagged"), (QList<int> { 200, 304 }));
+    QCOMPARE(again.bytes, testData("three.xml"));
+    QCOMPARE(again.contentType, "text/xml; charset=windows-1252");
+
+    // A 200 without validators leaves nothing to ask about next time.
+    server.serve("/tagged", testData("one.xml"));
+    QCOMPARE(fetched("/tagged").bytes, testData("one.xml"));
+    fetched("/tagged");
+    QCOMPARE(server.requestHeader("/tagged", "If-None-Match"), QByteArray());
 }
 
 QTEST_MAIN(TestHttpFetch)

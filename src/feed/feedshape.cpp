@@ -1,6 +1,85 @@
 #include "feed/feedshape.h"
 
+#include <array>
+
 namespace Feed {
+
+namespace {
+
+// The paths of the feed's parts, in no namespace or through the prefix bound to the rss
+// element's namespace.
+struct FeedPaths
+{
+    QString channels;
+    QString items;
+    QString title;
+    QString description;
+};
+
+const QString feedPrefix = QStringLiteral("feed");
+const FeedPaths plainPaths { QStringLiteral("rss/channel"), QStringLiteral("rss/channel/item"),
+    QStringLiteral("title"), QStringLiteral("description") };
+const FeedPaths namespacedPaths { QStringLiteral("feed:rss/feed:channel"),
+    QStringLiteral("feed:rss/feed:channel/feed:item"), QStringLiteral("feed:title"),
+    QStringLiteral("feed:description") };
+
+const FeedPaths &pathsFor(bool namespaced)
+{
+    return namespaced ? namespacedPaths : plainPaths;
+}
+
+QString childText(const Xml::Node &item, const QString &path)
+{
+    const Xml::Node child = item.selectSingleNode(path);
+    return child.isNull() ? QString() : shownText(child.text());
+}
+
+// windows-1252 at the bytes 0x80 to 0x9F; 0 where it assigns nothing.
+constexpr std::array<char16_t, 32> windows1252High { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026,
+    0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C,
+    0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+
+} // namespace
+
+FeedReader::FeedReader(Xml::Document document)
+    : m_document(std::move(document))
+{
+    const QString rssNamespace = m_document.rootNamespaceUri();
+    m_namespaced = !rssNamespace.isEmpty();
+    if (m_namespaced)
+        m_document.setSelectionNamespace(feedPrefix, rssNamespace);
+}
+
+bool FeedReader::isFeed() const
+{
+    return m_document.rootName() == QStringLiteral("rss")
+        && m_document.selectNodes(pathsFor(m_namespaced).channels).length() > 0;
+}
+
+Xml::NodeList FeedReader::items() const
+{
+    return m_document.selectNodes(pathsFor(m_namespaced).items);
+}
+
+QString titleOf(const Xml::Node &item)
+{
+    return childText(item, pathsFor(!item.namespaceUri().isEmpty()).title);
+}
+
+QString descriptionOf(const Xml::Node &item)
+{
+    return childText(item, pathsFor(!item.namespaceUri().isEmpty()).description);
+}
+
+QString shownText(QString text)
+{
+    for (QChar &c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80 && code <= 0x9F && windows1252High[code - 0x80] != 0)
+            c = QChar(windows1252High[code - 0x80]);
+    }
+    return text;
+}
 
 QString rowText(const QString &title)
 {

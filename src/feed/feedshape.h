@@ -1,15 +1,41 @@
 #pragma once
 
+#include "xml/document.h"
+
 #include <QString>
 
 // How a live-scores RSS document becomes list rows, a count and a detail text.
 namespace Feed {
 
-// Where the matches are: one item per match, items of every channel in document order.
-inline constexpr char16_t itemsPath[] = u"rss/channel/item";
-inline constexpr char16_t titlePath[] = u"title";
-inline constexpr char16_t descriptionPath[] = u"description";
-inline constexpr char16_t rootElement[] = u"rss";
+// The feed in a loaded document: an rss root element, its channels, one item per match
+// (items of every channel in document order), each with a title and a description. All of
+// these are read in the namespace of the rss element, none for ordinary RSS; elements of
+// any other namespace (dc:title, content:encoded, ...) never count.
+class FeedReader
+{
+public:
+    // Copies share the document, so the prefix bound here serves its items' paths too.
+    explicit FeedReader(Xml::Document document);
+
+    // An rss root with at least one channel; anything else is another shape than a feed.
+    bool isFeed() const;
+    Xml::NodeList items() const;
+
+private:
+    Xml::Document m_document;
+    bool m_namespaced = false;
+};
+
+// The text of an item's title or description as the window shows it (see shownText); empty
+// when the item has none. The item comes from FeedReader::items().
+QString titleOf(const Xml::Node &item);
+QString descriptionOf(const Xml::Node &item);
+
+// Text with the C1 controls U+0080 to U+009F read as the windows-1252 characters of those
+// bytes (U+0092 is a right single quote), as the WHATWG Encoding Standard does: feeds that
+// mistook one encoding for the other write them, and shown as they are they are invisible.
+// The five that windows-1252 leaves unassigned stay; nothing else changes.
+QString shownText(QString text);
 
 // The most rows the list keeps; a longer feed lists its first ones.
 inline constexpr int maxRows = 32767;

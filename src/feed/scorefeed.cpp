@@ -55,7 +55,8 @@ void ScoreFeed::abort()
 void ScoreFeed::listGames(const Xml::Document &document, bool ok)
 {
     m_fields.xmlFeed = document;
-    if (!ok || document.rootName() != QStringView(rootElement)) {
+    const FeedReader feed(document);
+    if (!ok || !feed.isFeed()) {
         // Say so rather than show an empty list as if no match were on today.
         m_controls.lblBr.setCaption(unavailableBanner);
         m_controls.lblTotGame.setCaption(QString());
@@ -63,17 +64,15 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
         return;
     }
 
-    const Xml::NodeList items = document.selectNodes(QString::fromUtf16(itemsPath));
+    const Xml::NodeList items = feed.items();
     const qsizetype n = std::min<qsizetype>(items.length(), maxRows);
     m_fields.arrItems.emplace(static_cast<std::size_t>(n) + 1);
 
     QStringList rows;
     rows.reserve(n);
-    const QString titleName = QString::fromUtf16(titlePath);
     for (qsizetype k = 0; k < n; ++k) {
         const Xml::Node item = items.item(k);
-        const Xml::Node title = item.selectSingleNode(titleName);
-        rows.append(rowText(title.isNull() ? QString() : title.text()));
+        rows.append(rowText(titleOf(item)));
         (*m_fields.arrItems)[static_cast<std::size_t>(k)] = item;
     }
     m_controls.lstGames.addItems(rows);
@@ -141,9 +140,8 @@ void ScoreFeed::ShowGame()
     const Xml::Node &item = itemSlots[slot];
     if (item.isNull())
         throw Toolkit::OperationError("no item in this row");
-    const Xml::Node description = item.selectSingleNode(QString::fromUtf16(descriptionPath));
-    m_controls.lblStatus.setCaption(detailText(
-        m_controls.lstGames.currentText(), description.isNull() ? QString() : description.text()));
+    m_controls.lblStatus.setCaption(
+        detailText(m_controls.lstGames.currentText(), descriptionOf(item)));
 }
 
 } // namespace Feed

@@ -2,10 +2,16 @@
 
 #include "toolkit/operationerror.h"
 
+#include <QList>
+
+#include <libxml/HTMLparser.h>
+#include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xpath.h>
+#include <libxml/xpathInternals.h>
 
 #include <limits>
 #include <map>
@@ -22,6 +28,14 @@ using Toolkit::OperationError;
 constexpr std::size_t maxExpandedText = 16 * 1024 * 1024;
 constexpr int maxEntityDepth = 32;
 
+struct ParserContextDeleter
+{
+    void operator()(xmlParserCtxt *context) const { xmlFreeParserCtxt(context); }
+};
+struct EncodingHandlerDeleter
+{
+    void operator()(xmlCharEncodingHandler *handler) const { xmlCharEncCloseFunc(handler); }
+};
 struct DocDeleter
 {
     void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
@@ -43,6 +57,8 @@ struct XmlCharDeleter
     void operator()(xmlChar *text) const { xmlFree(text); }
 };
 
+using ParserContextPtr = std::unique_ptr<xmlParserCtxt, ParserContextDeleter>;
+using EncodingHandlerPtr = std::unique_ptr<xmlCharEncodingHandler, EncodingHandlerDeleter>;
 using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
 using XPathContextPtr = std::unique_ptr<xmlXPathContext, XPathContextDeleter>;
 using XPathCompExprPtr = std::unique_ptr<xmlXPathCompExpr, XPathCompExprDeleter>;
@@ -129,6 +145,81 @@ private:
     std::unordered_map<xmlEntity *, std::size_t> m_entitySizes;
 };
 
+// The encoding that the server's Content-Type decides for a body, as RFC 7303 orders it: a
+// byte-order mark outranks the header, and the header outranks the XML declaration. Empty
+// when the body decides (byte-order mark, declaration, else UTF-8).
+class ServedEncoding
+{
+public:
+    ServedEncoding(QByteArrayView body, QByteArrayView contentType)
+    {
+        if (contentType.isEmpty() || startsWithByteOrderMark(body))
+            return;
+        const QByteArray charset = charsetOf(contentType);
+        // A name the parser does not know leaves the choice to the document itself.
+        if (!charset.isEmpty()
+            && EncodingHandlerPtr(xmlFindCharEncodingHandler(charset.constData())))
+            m_name = charset;
+    }
+
+    const char *name() const { return m_name.isEmpty() ? nullptr : m_name.constData(); }
+
+private:
+    static bool startsWithByteOrderMark(QByteArrayView body)
+    {
+        return body.startsWith("\xEF\xBB\xBF") || body.startsWith("\xFE\xFF")
+            || body.startsWith("\xFF\xFE");
+    }
+
+    // The charset parameter of an XML media type, or of the plain text and HTML types that
+    // servers put on feeds by mistake; other types say nothing about an XML body.
+    static QByteArray charsetOf(QByteArrayView contentType)
+    {
+        const QList<QByteArray> parts = contentType.toByteArray().split(';');
+        const QByteArray type = parts.front().trimmed().toLower();
+        if (type != "text/xml" && type != "application/xml" && !type.endsWith("+xml")
+            && type != "text/plain" && type != "text/html")
+            return {};
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const QByteArray parameter = parts.at(i).trimmed();
+            const qsizetype equals = parameter.indexOf('=');
+            if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
+                continue;
+            QByteArray value = parameter.mid(equals + 1).trimmed();
+            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+                value = value.mid(1, value.size() - 2);
+            return value;
+        }
+        return {};
+    }
+
+    QByteArray m_name;
+};
+
+// The parser's entity lookup: the document's own declarations first, then, for a name it
+// uses without declaring, the HTML 4 / XHTML 1 entity of that name. That one is declared in
+// the document as XHTML's DTD declares it, a character reference, so it expands, and is
+// measured, like any entity the document declares; other names stay undeclared.
+xmlEntity *resolveEntity(void *parserContext, const xmlChar *name)
+{
+    if (xmlEntity *declared = xmlSAX2GetEntity(parserContext, name))
+        return declared;
+    const htmlEntityDesc *html = htmlEntityLookup(name);
+    xmlDoc *doc = static_cast<xmlParserCtxt *>(parserContext)->myDoc;
+    if (!html || !doc)
+        return nullptr;
+    if (!doc->intSubset && !xmlCreateIntSubset(doc, nullptr, nullptr, nullptr))
+        return nullptr;
+    const QByteArray reference = "&#" + QByteArray::number(html->value) + ';';
+    return xmlAddDocEntity(doc, name, XML_INTERNAL_GENERAL_ENTITY, nullptr, nullptr,
+        reinterpret_cast<const xmlChar *>(reference.constData()));
+}
+
+const xmlChar *toXmlChar(const QByteArray &text)
+{
+    return reinterpret_cast<const xmlChar *>(text.constData());
+}
+
 QString fromXmlChar(const xmlChar *text)
 {
     return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
@@ -144,6 +235,17 @@ struct DocumentData
     XPathContextPtr context;
     // Paths are few and fixed; each is compiled once per document.
     std::map<QString, XPathCompExprPtr> compiled;
+    // Prefixes the paths may use, by their namespace names.
+    std::map<QString, QString> namespaces;
+
+    void bindNamespace(const QString &prefix, const QString &uri)
+    {
+        if (context
+            && xmlXPathRegisterNs(
+                   context.get(), toXmlChar(prefix.toUtf8()), toXmlChar(uri.toUtf8()))
+                != 0)
+            throw OperationError("cannot bind a namespace prefix");
+    }
 
     std::vector<xmlNode *> select(const QString &path, xmlNode *from)
     {
@@ -153,6 +255,8 @@ struct DocumentData
             context.reset(xmlXPathNewContext(doc.get()));
             if (!context)
                 throw OperationError("out of memory");
+            for (const auto &[prefix, uri] : namespaces)
+                bindNamespace(prefix, uri);
         }
         auto &expression = compiled[path];
         if (!expression) {
@@ -206,6 +310,11 @@ QString Node::name() const
     return isNull() ? QString() : fromXmlChar(m_node->name);
 }
 
+QString Node::namespaceUri() const
+{
+    return isNull() || !m_node->ns ? QString() : fromXmlChar(m_node->ns->href);
+}
+
 NodeList::NodeList(std::shared_ptr<Detail::DocumentData> document, std::vector<_xmlNode *> nodes)
     : m_document(std::move(document))
     , m_nodes(std::move(nodes))
@@ -224,11 +333,12 @@ Document::Document()
     configureLibxml();
 }
 
-bool Document::loadXml(QByteArrayView body)
+bool Document::loadXml(QByteArrayView body, QByteArrayView contentType)
 {
     m_data->compiled.clear();
     m_data->context.reset();
     m_data->doc.reset();
+    m_data->namespaces.clear();
 
     // Refused on purpose: NOENT, DTDLOAD, DTDVALID, HUGE and RECOVER. Entities stay
     // references (measured below), nothing external is loaded and broken XML fails.
@@ -236,8 +346,12 @@ bool Document::loadXml(QByteArrayView body)
         = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
     if (body.size() > std::numeric_limits<int>::max())
         return false;
-    DocPtr doc(
-        xmlReadMemory(body.data(), static_cast<int>(body.size()), "feed.xml", nullptr, options));
+    const ParserContextPtr parser(xmlNewParserCtxt());
+    if (!parser)
+        return false;
+    parser->sax->getEntity = resolveEntity;
+    DocPtr doc(xmlCtxtReadMemory(parser.get(), body.data(), static_cast<int>(body.size()),
+        "feed.xml", ServedEncoding(body, contentType).name(), options));
     if (!doc)
         return false;
     xmlNode *root = xmlDocGetRootElement(doc.get());
@@ -258,6 +372,18 @@ QString Document::rootName() const
         return {};
     const xmlNode *root = xmlDocGetRootElement(m_data->doc.get());
     return root ? fromXmlChar(root->name) : QString();
+}
+
+QString Document::rootNamespaceUri() const
+{
+    const xmlNode *root = m_data->doc ? xmlDocGetRootElement(m_data->doc.get()) : nullptr;
+    return root && root->ns ? fromXmlChar(root->ns->href) : QString();
+}
+
+void Document::setSelectionNamespace(const QString &prefix, const QString &uri)
+{
+    m_data->namespaces[prefix] = uri;
+    m_data->bindNamespace(prefix, uri);
 }
 
 NodeList Document::selectNodes(const QString &path) const

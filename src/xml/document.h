@@ -29,6 +29,8 @@ public:
     // The element's text content (CDATA included), without leading or trailing white space.
     QString text() const;
     QString name() const;
+    // The element's namespace name; empty for an element in no namespace.
+    QString namespaceUri() const;
 
 private:
     friend class Document;
@@ -66,12 +68,23 @@ public:
 
     // Parses body, replacing what the document held. Nothing outside the body is ever
     // read: no network, no files, no external entities or DTDs, and entity expansion is
-    // bounded. On failure the document is left empty and false comes back.
-    bool loadXml(QByteArrayView body);
+    // bounded. An HTML 4 / XHTML 1 entity name that the body uses without declaring it
+    // stands for its character. On failure the document is left empty and false comes back.
+    //
+    // The encoding is decided as RFC 7303 orders it: a byte-order mark, then the charset
+    // of contentType (the Content-Type header the body was served with, when it names an
+    // XML, plain text or HTML type and a charset the parser knows), then the body's XML
+    // declaration, then UTF-8.
+    bool loadXml(QByteArrayView body, QByteArrayView contentType = {});
 
     bool hasElements() const;
-    // Name of the root element; empty when the document holds none.
+    // Name of the root element without its prefix; empty when the document holds none.
     QString rootName() const;
+    // Namespace name of the root element; empty when it is in none or there is none.
+    QString rootNamespaceUri() const;
+    // Binds prefix to a namespace name for the paths of selectNodes and selectSingleNode
+    // on this document and its nodes, until the next load.
+    void setSelectionNamespace(const QString &prefix, const QString &uri);
     // The elements that an XPath 1.0 path selects from the document node.
     NodeList selectNodes(const QString &path) const;
 

@@ -6,9 +6,9 @@ DocumentLoader::DocumentLoader(QObject *parent, FetchLimits limits)
     : QObject(parent)
     , m_fetch(this, limits)
 {
-    connect(&m_fetch, &HttpFetch::finished, this, [this](const QByteArray &body, bool fetched) {
+    connect(&m_fetch, &HttpFetch::finished, this, [this](const ServedBody &body, bool fetched) {
         Document document;
-        const bool ok = fetched && document.loadXml(body);
+        const bool ok = fetched && document.loadXml(body.bytes, body.contentType);
         emit loaded(document, ok);
     });
 }

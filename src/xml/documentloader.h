@@ -8,8 +8,8 @@
 namespace Xml {
 
 // Loads a document from a web address: fetches it without blocking the window thread and
-// parses it into a new document, which loaded() hands over with the success flag. A failed
-// load hands over a document without elements.
+// parses it, in the encoding its server names, into a new document, which loaded() hands over with
+// the success flag. A failed load hands over a document without elements.
 class DocumentLoader : public QObject
 {
     Q_OBJECT

@@ -27,6 +27,7 @@ void HttpFetch::get(const QUrl &address)
 {
     abort();
     m_body.clear();
+    m_address = address;
 
     QNetworkRequest request(address);
     request.setAttribute(
@@ -35,6 +36,17 @@ void HttpFetch::get(const QUrl &address)
     request.setAttribute(
         QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Stumpticker/1.1"));
+    request.setRawHeader(
+        "Accept", "application/rss+xml, application/xml;q=0.9, text/xml;q=0.9, */*;q=0.5");
+    // Accept-Encoding is left to Qt, which then also undoes the compression.
+    m_conditional = false;
+    if (const auto known = m_known.constFind(address); known != m_known.constEnd()) {
+        if (!known->etag.isEmpty())
+            request.setRawHeader("If-None-Match", known->etag);
+        if (!known->lastModified.isEmpty())
+            request.setRawHeader("If-Modified-Since", known->lastModified);
+        m_conditional = true;
+    }
     // Our own size cap guards decompression; Qt's ratio check would refuse good feeds.
     request.setDecompressedSafetyCheckThreshold(m_limits.maxBodyBytes);
 
@@ -93,11 +105,31 @@ void HttpFetch::complete()
     readAvailable();
     if (!m_reply)
         return; // the last read passed the cap
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool ok = m_reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    const std::optional<ServedBody> body = answer(*m_reply);
     detachReply();
-    const QByteArray body = std::exchange(m_body, {});
-    emit finished(ok ? body : QByteArray(), ok);
+    m_body = {};
+    emit finished(body.value_or(ServedBody()), body.has_value());
+}
+
+std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
+{
+    if (reply.error() != QNetworkReply::NoError)
+        return std::nullopt;
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 304) {
+        if (!m_conditional)
+            return std::nullopt;
+        return m_known.value(m_address).body;
+    }
+    if (status < 200 || status >= 300)
+        return std::nullopt;
+    ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type") };
+    KnownAnswer known { reply.rawHeader("ETag"), reply.rawHeader("Last-Modified"), body };
+    if (status == 200 && !(known.etag.isEmpty() && known.lastModified.isEmpty()))
+        m_known.insert(m_address, std::move(known));
+    else
+        m_known.remove(m_address);
+    return body;
 }
 
 void HttpFetch::fail()

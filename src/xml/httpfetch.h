@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
+
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -19,8 +22,21 @@ struct FetchLimits
     int maxRedirects = 3;
 };
 
+// A body as the server sent it, with what the server said about it.
+struct ServedBody
+{
+    QByteArray bytes;
+    // The Content-Type header; empty when the server sent none.
+    QByteArray contentType;
+};
+
 // One HTTP GET at a time, bounded in time and size, reported by finished(). Redirects are
 // followed only to an equally safe scheme (never from https to http).
+//
+// Polite to the server: for each address it keeps the ETag and Last-Modified of the last 200
+// with its body, and asks again with If-None-Match / If-Modified-Since, so a feed that has
+// not changed costs a 304 and no body. A 304 finishes with the kept body, as if it had come
+// again; a 304 to a request that asked nothing of the kind is a failure.
 class HttpFetch : public QObject
 {
     Q_OBJECT
@@ -35,10 +51,21 @@ public:
     void abort();
 
 signals:
-    // ok is false for a network error, a status outside 2xx, a time-out or an over-size body.
-    void finished(const QByteArray &body, bool ok);
+    // ok is false for a network error, a status outside 2xx (but for a 304 to our
+    // condition), a time-out or an over-size body; the body is empty then.
+    void finished(const Xml::ServedBody &body, bool ok);
 
 private:
+    // What a later request to the same address may ask the server to compare with.
+    struct KnownAnswer
+    {
+        QByteArray etag;
+        QByteArray lastModified;
+        ServedBody body;
+    };
+
+    // The answer finished() reports for the reply that has just completed.
+    std::optional<ServedBody> answer(const QNetworkReply &reply);
     // Stops the deadline and lets go of the running reply (deleted later); returns it.
     QNetworkReply *detachReply();
     void readAvailable();
@@ -50,6 +77,11 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
     QByteArray m_body;
+    QUrl m_address;
+    bool m_conditional = false; // the running request carries If-None-Match or If-Modified-Since
+    QHash<QUrl, KnownAnswer> m_known;
 };
 
 } // namespace Xml
+
+Q_DECLARE_METATYPE(Xml::ServedBody)

@@ -214,13 +214,13 @@ void TestHostileFeeds::hostileFeed_data()
     QTest::newRow("HTML error page served as 200") << failingBody(testData("error-page.html"));
     QTest::newRow("not well-formed") << failingBody(testData("not-well-formed.xml"));
     QTest::newRow("rss without a channel")
-        << listing(testData("hostile/rss-without-channel.xml"), "0 Matches", {}, {});
-    QTest::newRow("items outside a channel")
-        << listing(testData("no-channel.xml"), "0 Matches", {}, {});
+        << failingBody(testData("hostile/rss-without-channel.xml"));
+    QTest::newRow("items outside a channel") << failingBody(testData("no-channel.xml"));
     QTest::newRow("two channels") << listing(testData("two-channels.xml"), "3 Matches",
         "First v Second ", "MATCH : FIRST V SECOND \r\n\r\n 1/0");
 
-    for (const char *bombFile : { "billion-laughs.xml", "quadratic-blowup.xml" }) {
+    for (const char *bombFile : { "billion-laughs.xml", "quadratic-blowup.xml",
+             "served/html-entity-bomb.xml", "served/html-entity-quadratic.xml" }) {
         HostileCase entityBomb = failingBody(testData(bombFile));
         entityBomb.parseBoundMs = 100;
         entityBomb.stallBoundMs = 100;

@@ -88,11 +88,53 @@ void HttpTestServer::readRequest(QTcpSocket *socket)
     const qsizetype end = buffer.indexOf("\r\n\r\n");
     if (end < 0)
         return;
-    const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+    const QList<QByteArray> lines = buffer.left(end).split('\n');
     buffer.remove(0, end + 4);
+    const QList<QByteArray> requestLine = lines.front().trimmed().split(' ');
     const QString path = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : "/";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            headers.append(
+                { lines.at(i).left(colon).trimmed(), lines.at(i).mid(colon + 1).trimmed() });
+    }
+    m_requestHeaders.insert(path, headers);
     ++m_requests[path];
     answer(socket, path);
+}
+
+QByteArray HttpTestServer::requestHeader(const QString &path, const QByteArray &name) const
+{
+    for (const auto &[key, value] : m_requestHeaders.value(path)) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+bool HttpTestServer::notModified(const QString &path, const TestResponse &response) const
+{
+    if (!response.answersConditions)
+        return false;
+    QByteArray etag;
+    QByteArray lastModified;
+    for (const auto &[name, value] : response.headers) {
+        if (name.compare("ETag", Qt::CaseInsensitive) == 0)
+            etag = value;
+        else if (name.compare("Last-Modified", Qt::CaseInsensitive) == 0)
+            lastModified = value;
+    }
+    const QByteArray ifNoneMatch = requestHeader(path, "If-None-Match");
+    if (!ifNoneMatch.isEmpty()) {
+        for (const QByteArray &tag : ifNoneMatch.split(',')) {
+            if (!etag.isEmpty() && (tag.trimmed() == etag || tag.trimmed() == "*"))
+                return true;
+        }
+        return false;
+    }
+    const QByteArray ifModifiedSince = requestHeader(path, "If-Modified-Since");
+    return !ifModifiedSince.isEmpty() && ifModifiedSince == lastModified;
 }
 
 static QByteArray reasonPhrase(int status)
@@ -104,6 +146,8 @@ static QByteArray reasonPhrase(int status)
         return "Moved Permanently";
     case 302:
         return "Found";
+    case 304:
+        return "Not Modified";
     case 404:
         return "Not Found";
     case 500:
@@ -127,6 +171,14 @@ void HttpTestServer::answer(QTcpSocket *socket, const QString &path)
     }
     if (response.delivery == TestResponse::Delivery::Silent)
         return;
+    if (notModified(path, response)) {
+        response.status = 304;
+        response.body.clear();
+        response.generatedBodySize = 0;
+        response.sendContentLength = false;
+        response.delivery = TestResponse::Delivery::Whole;
+    }
+    m_statuses[path].append(response.status);
 
     const qint64 bodySize
         = response.generatedBodySize > 0 ? response.generatedBodySize : response.body.size();

@@ -32,6 +32,10 @@ struct TestResponse
     int trickleIntervalMs = 1000;
     // When set, the body is produced on demand in blocks (for bodies too large to hold).
     qint64 generatedBodySize = 0;
+    // Answers 304 Not Modified, with these headers and no body, to a request whose
+    // If-None-Match names the ETag among headers or, without If-None-Match, whose
+    // If-Modified-Since is the Last-Modified among headers, as a caching server does.
+    bool answersConditions = false;
 
     // Headers at once, then the body one byte every intervalMs.
     static TestResponse trickling(const QByteArray &body, int intervalMs)
@@ -68,6 +72,10 @@ public:
     bool resumeListening();
 
     int requestCount(const QString &path) const { return m_requests.value(path); }
+    // A header of the latest request to path; empty when it had none.
+    QByteArray requestHeader(const QString &path, const QByteArray &name) const;
+    // The statuses answered on path, in order.
+    QList<int> statuses(const QString &path) const { return m_statuses.value(path); }
     int totalRequests() const;
     qint64 bytesSent() const { return m_bytesSent; }
     // Connections that a client still holds open.
@@ -77,6 +85,7 @@ private:
     void accept();
     void readRequest(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const QString &path);
+    bool notModified(const QString &path, const TestResponse &response) const;
     void writeGenerated(QTcpSocket *socket, qint64 remaining);
     void trickle(QTcpSocket *socket, QByteArray body, qsizetype position, int intervalMs);
 
@@ -84,6 +93,8 @@ private:
     quint16 m_port = 0;
     QHash<QString, TestResponse> m_responses;
     QHash<QString, int> m_requests;
+    QHash<QString, QList<QPair<QByteArray, QByteArray>>> m_requestHeaders;
+    QHash<QString, QList<int>> m_statuses;
     QHash<QTcpSocket *, QByteArray> m_pending;
     qint64 m_bytesSent = 0;
 };

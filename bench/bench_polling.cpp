@@ -1,0 +1,149 @@
+// Polite polling: the bytes a server sends to one window over 100 polls of a 30-item feed
+// that changes every 10th poll, when the server gives validators (ETag, Last-Modified) that
+// the window's conditional requests can name, and when it gives none. The window loads
+// through its own timers' handlers against a loopback server.
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "feed/feedshape.h"
+#include "toolkit/label.h"
+
+#include "benchsupport.h"
+#include "httptestserver.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int polls = 100;
+constexpr int pollsPerChange = 10;
+constexpr int items = 30;
+constexpr int loadTimeoutMs = 20'000;
+const QString feedPath = QStringLiteral("/rss/livescores.xml");
+
+enum class Validator
+{
+    None,
+    ETag,
+    LastModified,
+};
+
+struct Run
+{
+    QString name;
+    Validator validator;
+    bool deflate;
+};
+
+struct Figures
+{
+    qint64 bytes = 0;
+    int full = 0; // 200 answers
+    int notModified = 0; // 304 answers
+    std::vector<double> fullCpu; // window thread processor time of a poll answered 200
+    std::vector<double> notModifiedCpu; // and of one answered 304
+};
+
+// The feed at its version'th change: the first match's score moves on.
+QByteArray feedVersion(int version)
+{
+    QByteArray body = feedWithItems(items);
+    body.insert(body.indexOf("</description></item>"), " +" + QByteArray::number(version));
+    return body;
+}
+
+TestResponse responseFor(const Run &run, int version)
+{
+    TestResponse response;
+    response.body = feedVersion(version);
+    response.headers = { { "Content-Type", "application/rss+xml; charset=utf-8" } };
+    if (run.deflate) {
+        // qCompress gives a zlib stream after a 4-byte length: HTTP's "deflate".
+        response.body = qCompress(response.body).mid(4);
+        response.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+    }
+    if (run.validator == Validator::ETag)
+        response.headers.append(
+            qMakePair(QByteArray("ETag"), "\"v" + QByteArray::number(version) + "\""));
+    if (run.validator == Validator::LastModified)
+        response.headers.append(qMakePair(QByteArray("Last-Modified"),
+            "Sun, 13 Dec 2026 10:" + QByteArray::number(10 + version) + ":00 GMT"));
+    response.answersConditions = true;
+    return response;
+}
+
+Figures measure(const Run &run)
+{
+    HttpTestServer server;
+    Form1 form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    form.loadAndShow();
+    Figures figures;
+    for (int poll = 0; poll < polls; ++poll) {
+        if (poll % pollsPerChange == 0)
+            server.setResponse(feedPath, responseFor(run, poll / pollsPerChange));
+        // The first poll is the start-up load, the others the refresh ticks.
+        const auto tick = poll == 0 ? &Form1::Timer2_Timer : &Form1::Timer1_Timer;
+        const double cpu0 = threadCpuMs();
+        if (!runUntil(
+                &form, &Form1::loadFinished, [&] { (form.*tick)(); }, loadTimeoutMs))
+            qFatal("a poll did not finish");
+        const double cpu = threadCpuMs() - cpu0;
+        const QString details = form.controls().lblStatus->caption();
+        if (form.controls().lblBr->caption() != Feed::doneBanner
+            || !details.endsWith(" +" + QString::number(poll / pollsPerChange)))
+            qFatal("poll %d does not show the feed's version: %s", poll, qPrintable(details));
+        const bool full = server.statuses(feedPath).back() == 200;
+        (full ? figures.fullCpu : figures.notModifiedCpu).push_back(cpu);
+    }
+    const QList<int> statuses = server.statuses(feedPath);
+    figures.full = int(std::count(statuses.cbegin(), statuses.cend(), 200));
+    figures.notModified = int(std::count(statuses.cbegin(), statuses.cend(), 304));
+    figures.bytes = server.bytesSent();
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    App::configure(application);
+
+    const std::vector<Run> runs {
+        { QStringLiteral("no validators (every poll a full download)"), Validator::None, false },
+        { QStringLiteral("ETag, If-None-Match"), Validator::ETag, false },
+        { QStringLiteral("Last-Modified, If-Modified-Since"), Validator::LastModified, false },
+        { QStringLiteral("no validators, deflate"), Validator::None, true },
+        { QStringLiteral("ETag, deflate"), Validator::ETag, true },
+    };
+    heading(QStringLiteral("Polling: %1 polls of %2 items (%3 bytes), a change every %4th, "
+                           "bytes the server sent")
+                .arg(polls)
+                .arg(items)
+                .arg(feedVersion(0).size())
+                .arg(pollsPerChange));
+    double unconditional = 0;
+    for (const Run &run : runs) {
+        const Figures f = measure(run);
+        if (run.validator == Validator::None)
+            unconditional = double(f.bytes);
+        report(run.name, double(f.bytes) / 1000, "kB");
+        report(QStringLiteral("  answered 200 (full body)"), f.full, "polls");
+        report(QStringLiteral("  answered 304 (no body)"), f.notModified, "polls");
+        report(QStringLiteral("  share of the same run without validators"),
+            double(f.bytes) / unconditional, "x");
+        // A million windows polling every 30 seconds: bytes a poll, times a million, a 30th.
+        report(QStringLiteral("  a million windows, every 30 s"), double(f.bytes) / polls / 30,
+            "MB/s");
+        report(QStringLiteral("  window thread cpu, poll answered 200 (median)"), median(f.fullCpu),
+            "ms");
+        if (!f.notModifiedCpu.empty())
+            report(QStringLiteral("  window thread cpu, poll answered 304 (median)"),
+                median(f.notModifiedCpu), "ms");
+    }
+    return 0;
+}
