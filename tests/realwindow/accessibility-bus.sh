@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the real-window scripts that read the window through the accessibility bus:
 # starts the bus on the session bus of dbus-run-session and waits for it, since the program
 # looks for it only once, at start.

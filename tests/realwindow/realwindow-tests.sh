@@ -26,18 +26,6 @@ check() { # description, command...
     fi
 }
 
-wait_for() { # seconds, command...
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-alive() { kill -0 "$1" 2>/dev/null; }
-dead() { ! kill -0 "$1" 2>/dev/null; }
 
 screenshot() { import -window root "$work/$1.png"; }
 # Colour of one screen pixel as #RRGGBB.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the real-window scripts: a scratch folder, a runtime folder of the program's
 # own, and every background process stopped when the script ends.
 work=$(mktemp -d)
@@ -18,4 +19,7 @@ wait_for() { # seconds, command...
         sleep 0.05
     done
 }
+# shellcheck disable=SC2154  # port is the sourcing script's
 port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+alive() { kill -0 "$1" 2>/dev/null; }
+dead() { ! kill -0 "$1" 2>/dev/null; }

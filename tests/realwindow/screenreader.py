@@ -72,10 +72,17 @@ def report(checks, nodes):
     return failures
 
 
-def main():
+def open_window():
+    """The running program on the accessibility bus, or None, said as a failure."""
     application = find_application("Stumpticker", 15)
     if application is None:
         print("FAIL!  : the window is not on the accessibility bus")
+    return application
+
+
+def main():
+    application = open_window()
+    if application is None:
         return 1
     expected_rows = sys.argv[1:]
     nodes, checks = read_until(application, lambda nodes: announced(

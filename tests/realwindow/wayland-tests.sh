@@ -17,11 +17,7 @@ socket=stumpticker-test-$$
 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
     --idle-time=0 --log="$work/weston.log" &
 pids+=($!)
-for _ in $(seq 100); do
-    [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
-    sleep 0.1
-done
-if [[ ! -S $XDG_RUNTIME_DIR/$socket ]]; then
+if ! wait_for 10 test -S "$XDG_RUNTIME_DIR/$socket"; then
     echo "FAIL!  : Weston did not start"
     cat "$work/weston.log"
     exit 1
@@ -32,10 +28,7 @@ source "$(dirname "$0")/accessibility-bus.sh"
 # A port of its own, so nothing else on the machine can stand in the way.
 "$feed_server" --static --port-file "$work/port" --log "$work/feed.log" >/dev/null &
 pids+=($!)
-for _ in $(seq 100); do
-    [[ -s $work/port ]] && break
-    sleep 0.1
-done
+wait_for 10 test -s "$work/port"
 port=$(<"$work/port")
 
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -48,13 +41,9 @@ status=0
 
 # The press on the close hot-spot ends the program, by itself and cleanly.
 exit_status=""
-for _ in $(seq 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        wait "$program_pid" && exit_status=0 || exit_status=$?
-        break
-    fi
-    sleep 0.1
-done
+if wait_for 10 dead "$program_pid"; then
+    wait "$program_pid" && exit_status=0 || exit_status=$?
+fi
 if [[ $exit_status == 0 ]]; then
     echo "PASS   : the program ended with status 0 when closed"
 else

@@ -2,7 +2,7 @@
 rows, then presses its close hot-spot as a screen-reader user would."""
 import sys
 
-from screenreader import find_application, read_until, report
+from screenreader import open_window, read_until, report
 
 
 def press_actions(node):
@@ -24,9 +24,8 @@ def checks_of(nodes, expected_rows):
 
 
 def main():
-    application = find_application("Stumpticker", 15)
+    application = open_window()
     if application is None:
-        print("FAIL!  : the window is not on the accessibility bus")
         return 1
     expected_rows = sys.argv[1:]
     nodes, checks = read_until(application, lambda nodes: checks_of(nodes, expected_rows))
