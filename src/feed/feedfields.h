@@ -27,7 +27,7 @@ struct FeedFields
     std::optional<QString> strSelGame;
     // The list had its window's keyboard focus when the running load began; disabling it
     // for the load took the focus away, and the end of the load gives it back.
-    bool blnListFocused = false;
+    bool listHadFocus = false;
 };
 
 } // namespace Feed

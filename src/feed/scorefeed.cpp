@@ -40,7 +40,7 @@ void ScoreFeed::LoadGames()
         return;
     m_controls.lstGames.clear();
     m_controls.lblBr.setCaption(loadingBanner);
-    m_fields.blnListFocused = m_controls.lstGames.isActiveControl();
+    m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
     m_loading = true;
     m_loader.load(m_feedAddress.url);
@@ -123,7 +123,7 @@ void ScoreFeed::restoreSelection(const QStringList &rows)
 
 void ScoreFeed::restoreFocus()
 {
-    if (m_fields.blnListFocused)
+    if (m_fields.listHadFocus)
         m_controls.lstGames.setFocus();
 }
 
