@@ -13,6 +13,7 @@ private slots:
     void countText();
     void detailText_data();
     void detailText();
+    void shownTextReadsC1AsWindows1252();
 };
 
 void TestFeedShape::rowText_data()
@@ -95,6 +96,23 @@ void TestFeedShape::detailText()
     QFETCH(QString, description);
     QFETCH(QString, text);
     QCOMPARE(Feed::detailText(row, description), text);
+}
+
+void TestFeedShape::shownTextReadsC1AsWindows1252()
+{
+    // The WHATWG Encoding Standard's windows-1252 at 0x80 to 0x9F; 0 where it assigns
+    // nothing, and such a control stays as it is.
+    const char16_t expected[32] = { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D,
+        0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+    for (char16_t code = 0x80; code <= 0x9F; ++code) {
+        const char16_t want = expected[code - 0x80] ? expected[code - 0x80] : code;
+        QCOMPARE(Feed::shownText(QString(QChar(code))), QString(QChar(want)));
+    }
+    QCOMPARE(Feed::shownText(QStringLiteral("don\u0092t")), QStringLiteral("don\u2019t"));
+    // Nothing else changes.
+    const QString other = QStringLiteral("don't \u00A0\u00E9\u2019\u007F v B");
+    QCOMPARE(Feed::shownText(other), other);
 }
 
 QTEST_APPLESS_MAIN(TestFeedShape)

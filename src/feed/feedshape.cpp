@@ -34,10 +34,19 @@ QString childText(const Xml::Node &item, const QString &path)
     return child.isNull() ? QString() : shownText(child.text());
 }
 
-// windows-1252 at the bytes 0x80 to 0x9F; 0 where it assigns nothing.
-constexpr std::array<char16_t, 32> windows1252High { 0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026,
-    0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C,
-    0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178 };
+// windows-1252 at the bytes 0x80 to 0x9F, as the parser's converters have it; 0 where it
+// assigns nothing.
+const std::array<char16_t, 32> &windows1252High()
+{
+    static const std::array<char16_t, 32> high = [] {
+        std::array<char16_t, 32> characters {};
+        for (std::size_t i = 0; i < characters.size(); ++i)
+            characters[i]
+                = Xml::windows1252Character(static_cast<unsigned char>(0x80 + i)).value_or(0);
+        return characters;
+    }();
+    return high;
+}
 
 } // namespace
 
@@ -75,8 +84,10 @@ QString shownText(QString text)
 {
     for (QChar &c : text) {
         const char16_t code = c.unicode();
-        if (code >= 0x80 && code <= 0x9F && windows1252High[code - 0x80] != 0)
-            c = QChar(windows1252High[code - 0x80]);
+        if (code < 0x80 || code > 0x9F)
+            continue;
+        if (const char16_t mapped = windows1252High()[code - 0x80]; mapped != 0)
+            c = QChar(mapped);
     }
     return text;
 }

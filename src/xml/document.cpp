@@ -52,6 +52,10 @@ struct XPathObjectDeleter
 {
     void operator()(xmlXPathObject *object) const { xmlXPathFreeObject(object); }
 };
+struct BufferDeleter
+{
+    void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
+};
 struct XmlCharDeleter
 {
     void operator()(xmlChar *text) const { xmlFree(text); }
@@ -64,6 +68,7 @@ using XPathContextPtr = std::unique_ptr<xmlXPathContext, XPathContextDeleter>;
 using XPathCompExprPtr = std::unique_ptr<xmlXPathCompExpr, XPathCompExprDeleter>;
 using XPathObjectPtr = std::unique_ptr<xmlXPathObject, XPathObjectDeleter>;
 using XmlCharPtr = std::unique_ptr<xmlChar, XmlCharDeleter>;
+using BufferPtr = std::unique_ptr<xmlBuffer, BufferDeleter>;
 
 xmlParserInputPtr refuseExternalResource(const char *, const char *, xmlParserCtxtPtr)
 {
@@ -389,6 +394,49 @@ void Document::setSelectionNamespace(const QString &prefix, const QString &uri)
 NodeList Document::selectNodes(const QString &path) const
 {
     return NodeList(m_data, m_data->select(path, reinterpret_cast<xmlNode *>(m_data->doc.get())));
+}
+
+namespace {
+
+void ignoreError(void *, const char *, ...) { }
+
+// Keeps libxml2 from printing the errors it meets meanwhile (a byte a converter has no
+// character for is one), on this thread.
+class QuietErrors
+{
+public:
+    QuietErrors()
+        : m_handler(xmlGenericError)
+        , m_context(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, ignoreError);
+    }
+    ~QuietErrors() { xmlSetGenericErrorFunc(m_context, m_handler); }
+    QuietErrors(const QuietErrors &) = delete;
+    QuietErrors &operator=(const QuietErrors &) = delete;
+
+private:
+    xmlGenericErrorFunc m_handler;
+    void *m_context;
+};
+
+} // namespace
+
+std::optional<char16_t> windows1252Character(unsigned char byte)
+{
+    configureLibxml();
+    const QuietErrors quiet;
+    const EncodingHandlerPtr handler(xmlFindCharEncodingHandler("windows-1252"));
+    const BufferPtr in(xmlBufferCreate());
+    const BufferPtr out(xmlBufferCreate());
+    if (!handler || !in || !out || xmlBufferAdd(in.get(), &byte, 1) != 0
+        || xmlCharEncInFunc(handler.get(), out.get(), in.get()) <= 0)
+        return std::nullopt;
+    const QString character = QString::fromUtf8(
+        reinterpret_cast<const char *>(xmlBufferContent(out.get())), xmlBufferLength(out.get()));
+    if (character.size() != 1)
+        return std::nullopt;
+    return character.front().unicode();
 }
 
 } // namespace Xml

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct _xmlNode;
@@ -91,5 +92,9 @@ public:
 private:
     std::shared_ptr<Detail::DocumentData> m_data;
 };
+
+// The character that windows-1252 has at byte, as the parser's own converters read it; none
+// for a byte it leaves unassigned or when the parser has no windows-1252.
+std::optional<char16_t> windows1252Character(unsigned char byte);
 
 } // namespace Xml
