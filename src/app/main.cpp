@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/feedchoice.h"
 #include "app/form1.h"
+#include "toolkit/timer.h"
 
 #include <QApplication>
 
@@ -40,6 +41,8 @@ int main(int argc, char *argv[])
     Form1 form(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
                    QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    if constexpr (Addresses::refreshIntervalMs > 0)
+        form.controls().Timer1->setInterval(Addresses::refreshIntervalMs);
     form.loadAndShow();
     return application.exec();
 }

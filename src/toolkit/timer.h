@@ -17,6 +17,7 @@ public:
     bool enabled() const { return m_timer.isActive(); }
     void setEnabled(bool enabled);
     int interval() const { return m_timer.interval(); }
+    void setInterval(int intervalMs) { m_timer.setInterval(intervalMs); }
 
 signals:
     void tick();

@@ -36,8 +36,8 @@ differs() { ! same "$1" "$2"; }
 # How many pixels of a picture have exactly the given colour.
 count_colour() { convert "$work/$1.png" -depth 8 txt:- | grep -c "$2" || true; }
 
-start_program() {
-    "$program" &
+start_program() { # [program]
+    "${1:-$program}" &
     app=$!
     pids+=("$app")
     window=$(xdotool search --sync --onlyvisible --name '^Stumpticker$' | head -n 1)
@@ -145,13 +145,15 @@ python3 -m http.server --bind 127.0.0.1 --directory "$work/twins" "$port" \
     >/dev/null 2>"$work/twins.log" &
 pids+=($!)
 wait_for 10 port_open
-fetched() { test "$(grep -c 'GET /rss/livescores.xml' "$work/twins.log")" -ge "$1"; }
+fetches() { grep -c 'GET /rss/livescores.xml' "$work/twins.log" || true; }
+fetched() { test "$(fetches)" -ge "$1"; }
 details() { # name
     screenshot "$1-screen"
     crop "$1-screen" 528x62+$((wx + 11))+$((wy + 90)) "$1"
 }
 
-start_program
+# This build refreshes every 5 seconds rather than 30, so that the test need not wait.
+start_program "$QUICK_REFRESH_PROGRAM"
 wait_for 10 fetched 1
 sleep 1
 details twins-first
@@ -168,8 +170,9 @@ sleep 1.5 # time enough for a second launch to show
 check "a double click on the logo runs the browser once" \
     test "$(wc -l <"$work/browser.log")" -eq $((launches + 1))
 
-check "the feed is fetched again 30 seconds after start" wait_for 40 fetched 2
-sleep 1
+# Each step below fits between two refreshes.
+check "the feed is fetched again at the next refresh" wait_for 10 fetched $(($(fetches) + 1))
+sleep 0.5
 details twins-refreshed
 check "the second of two rows that read the same stays chosen across a refresh" \
     same twins-second twins-refreshed
