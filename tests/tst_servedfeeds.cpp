@@ -4,6 +4,7 @@
 // to what the window shows.
 
 #include "app/form1.h"
+#include "buildconfig.h"
 #include "feed/feedshape.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -187,6 +188,8 @@ void TestServedFeeds::servedFeed()
     QCOMPARE(w.server.requestHeader(feedPath, "Accept"), acceptHeader);
     QCOMPARE(w.server.requestHeader(feedPath, "If-None-Match"), QByteArray());
     QCOMPARE(w.server.requestHeader(feedPath, "If-Modified-Since"), QByteArray());
+    QCOMPARE(w.server.requestHeader(feedPath, "User-Agent"),
+        QByteArray("Stumpticker/") + BuildConfig::version);
 }
 
 void TestServedFeeds::conditionalRequests_data()

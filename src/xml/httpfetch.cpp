@@ -1,5 +1,7 @@
 #include "xml/httpfetch.h"
 
+#include "buildconfig.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -35,7 +37,8 @@ void HttpFetch::get(const QUrl &address)
     request.setMaximumRedirectsAllowed(m_limits.maxRedirects);
     request.setAttribute(
         QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Stumpticker/1.1"));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+        QStringLiteral("Stumpticker/") + QString::fromLatin1(BuildConfig::version));
     request.setRawHeader(
         "Accept", "application/rss+xml, application/xml;q=0.9, text/xml;q=0.9, */*;q=0.5");
     // Accept-Encoding is left to Qt, which then also undoes the compression.
