@@ -16,12 +16,6 @@ auto programmatic(int &changes)
     return qScopeGuard([&changes] { --changes; });
 }
 
-// Right and middle buttons choose nothing: Qt's views select with any button.
-bool choosesRows(const QMouseEvent &event)
-{
-    return event.button() == Qt::LeftButton;
-}
-
 } // namespace
 
 ListBox::ListBox(QWidget *parent)
@@ -104,28 +98,22 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(
     return command;
 }
 
-void ListBox::mousePressEvent(QMouseEvent *event)
+bool ListBox::viewportEvent(QEvent *event)
 {
-    if (choosesRows(*event))
-        QListWidget::mousePressEvent(event);
-    else
-        event->accept();
-}
-
-void ListBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (choosesRows(*event))
-        QListWidget::mouseReleaseEvent(event);
-    else
-        event->accept();
-}
-
-void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (choosesRows(*event))
-        QListWidget::mouseDoubleClickEvent(event);
-    else
-        event->accept();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // Right and middle buttons choose nothing: Qt's views select with any button.
+        if (static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 } // namespace Toolkit
