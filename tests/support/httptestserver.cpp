@@ -104,27 +104,28 @@ void HttpTestServer::readRequest(QTcpSocket *socket)
     answer(socket, path);
 }
 
-QByteArray HttpTestServer::requestHeader(const QString &path, const QByteArray &name) const
+// The value of the header name among headers (names compare without case); empty without one.
+static QByteArray headerValue(
+    const QList<QPair<QByteArray, QByteArray>> &headers, const QByteArray &name)
 {
-    for (const auto &[key, value] : m_requestHeaders.value(path)) {
+    for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
             return value;
     }
     return {};
 }
 
+QByteArray HttpTestServer::requestHeader(const QString &path, const QByteArray &name) const
+{
+    return headerValue(m_requestHeaders.value(path), name);
+}
+
 bool HttpTestServer::notModified(const QString &path, const TestResponse &response) const
 {
     if (!response.answersConditions)
         return false;
-    QByteArray etag;
-    QByteArray lastModified;
-    for (const auto &[name, value] : response.headers) {
-        if (name.compare("ETag", Qt::CaseInsensitive) == 0)
-            etag = value;
-        else if (name.compare("Last-Modified", Qt::CaseInsensitive) == 0)
-            lastModified = value;
-    }
+    const QByteArray etag = headerValue(response.headers, "ETag");
+    const QByteArray lastModified = headerValue(response.headers, "Last-Modified");
     const QByteArray ifNoneMatch = requestHeader(path, "If-None-Match");
     if (!ifNoneMatch.isEmpty()) {
         for (const QByteArray &tag : ifNoneMatch.split(',')) {
