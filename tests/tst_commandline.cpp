@@ -230,10 +230,6 @@ void TestCommandLine::chooseFeed()
     QFETCH(QString, whyNone);
 
     const SettingsHome home(settings);
-    const QByteArray before = settings.isNull() ? QByteArray() : [&] {
-        QFile file(home.settingsFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
     const std::optional<QUrl> given
         = commandLine.isEmpty() ? std::nullopt : std::optional<QUrl>(QUrl(commandLine));
     const Feed::FeedAddress chosen = App::chooseFeed(given, home.settingsFile(), builtIn);
@@ -245,7 +241,7 @@ void TestCommandLine::chooseFeed()
     if (!settings.isNull()) {
         QFile file(home.settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), before);
+        QCOMPARE(file.readAll(), settings);
     }
 }
 
