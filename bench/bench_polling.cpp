@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 
 #include "benchsupport.h"
@@ -93,7 +94,7 @@ Figures measure(const Run &run)
             qFatal("a poll did not finish");
         const double cpu = threadCpuMs() - cpu0;
         const QString details = form.controls().lblStatus->caption();
-        if (form.controls().lblBr->caption() != Feed::doneBanner
+        if (form.controls().lblBr->caption() != Texts::doneBanner
             || !details.endsWith(" +" + QString::number(poll / pollsPerChange)))
             qFatal("poll %d does not show the feed's version: %s", poll, qPrintable(details));
         const bool full = server.statuses(feedPath).back() == 200;

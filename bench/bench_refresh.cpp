@@ -4,9 +4,9 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "net/httpfetch.h"
 #include "toolkit/listbox.h"
 #include "xml/document.h"
-#include "xml/httpfetch.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -101,12 +101,12 @@ Figures measure(FeedServer &server, const Sizes &size)
     }
 
     // The same pieces the load is made of, one at a time.
-    Xml::HttpFetch fetch;
+    Net::HttpFetch fetch;
     for (int run = 0; run < size.runs; ++run) {
         const double t0 = monotonicMs();
         const double cpu0 = threadCpuMs();
         runUntil(
-            &fetch, &Xml::HttpFetch::finished, [&] { fetch.get(server.url()); }, loadTimeoutMs);
+            &fetch, &Net::HttpFetch::finished, [&] { fetch.get(server.url()); }, loadTimeoutMs);
         samples["download"].push_back(monotonicMs() - t0);
         samples["downloadCpu"].push_back(threadCpuMs() - cpu0);
 

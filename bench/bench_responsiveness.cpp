@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
@@ -104,7 +105,7 @@ struct Outcome
 
 // Runs loads of the window against the server, with the probe ticking throughout; the first
 // load is the start-up one, the rest are refreshes.
-Outcome run(const QUrl &feed, const Xml::FetchLimits &limits, int loads)
+Outcome run(const QUrl &feed, const Net::FetchLimits &limits, int loads)
 {
     Form1 form(feed, QUrl(QStringLiteral("http://127.0.0.1:1/")), limits);
     form.loadAndShow();
@@ -129,7 +130,7 @@ Outcome run(const QUrl &feed, const Xml::FetchLimits &limits, int loads)
 
 void print(const QString &name, const Outcome &outcome, bool judged, bool shouldSucceed)
 {
-    const bool succeeded = outcome.banner == Feed::doneBanner;
+    const bool succeeded = outcome.banner == Texts::doneBanner;
     heading(QStringLiteral("%1: %2 s, banner \"%3\", %4 rows")
                 .arg(name)
                 .arg(outcome.seconds, 0, 'f', 1)
@@ -171,7 +172,7 @@ int main(int argc, char *argv[])
     // A longer one, given ten seconds: the load fails at its time limit.
     trickle.body = feedWithItems(40);
     server.setResponse(feedPath, trickle);
-    Xml::FetchLimits tenSeconds;
+    Net::FetchLimits tenSeconds;
     tenSeconds.timeoutMs = 10'000;
     print(QStringLiteral("Trickled download (40 items) that times out after 10 s"),
         run(server.url(feedPath), tenSeconds, 1), true, false);

@@ -2,6 +2,7 @@
 #include "app/feedchoice.h"
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
@@ -194,10 +195,10 @@ void TestCommandLine::chooseFeed_data()
     const QString built = QStringLiteral("http://built.example.org/live.xml");
     const QByteArray settings = "feed=" + set.toUtf8() + "\n";
     QTest::newRow("no address anywhere") << "" << QByteArray() << ""
-                                         << "" << App::noFeedText;
+                                         << "" << Texts::noFeedText;
     QTest::newRow("settings without the key")
         << "" << QByteArray("; nothing set\n[General]\nother=1\n") << ""
-        << "" << App::noFeedText;
+        << "" << Texts::noFeedText;
     QTest::newRow("built-in") << "" << QByteArray() << built << built << "";
     QTest::newRow("settings over built-in") << "" << settings << built << set << "";
     QTest::newRow("settings under [General]")
@@ -213,12 +214,12 @@ void TestCommandLine::chooseFeed_data()
         << given << QByteArray("feed=nonsense\n") << "" << given << "";
     QTest::newRow("bad setting, not the built-in")
         << "" << QByteArray("feed=scores.example.org/live.xml\n") << built << ""
-        << App::badSettingsFeedText;
+        << Texts::badSettingsFeedText;
     QTest::newRow("setting for another scheme")
         << "" << QByteArray("feed=file:///etc/passwd\n") << ""
-        << "" << App::badSettingsFeedText;
+        << "" << Texts::badSettingsFeedText;
     QTest::newRow("bad built-in") << "" << QByteArray() << "live.xml"
-                                  << "" << App::badBuiltInFeedText;
+                                  << "" << Texts::badBuiltInFeedText;
 }
 
 void TestCommandLine::chooseFeed()
@@ -261,9 +262,9 @@ void TestCommandLine::settingsFileFollowsXdgConfigHome()
 void TestCommandLine::windowWithoutAnAddress_data()
 {
     QTest::addColumn<QString>("whyNone");
-    QTest::newRow("no address") << App::noFeedText;
-    QTest::newRow("bad settings value") << App::badSettingsFeedText;
-    QTest::newRow("bad built-in address") << App::badBuiltInFeedText;
+    QTest::newRow("no address") << Texts::noFeedText;
+    QTest::newRow("bad settings value") << Texts::badSettingsFeedText;
+    QTest::newRow("bad built-in address") << Texts::badBuiltInFeedText;
 }
 
 void TestCommandLine::windowWithoutAnAddress()
@@ -334,8 +335,8 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     QVERIFY(page.open(QIODevice::ReadOnly));
     // roff writes a hyphen that must stay one as "\-".
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
-    for (const QString &message : { App::noFeedText, App::badSettingsFeedText,
-             App::badBuiltInFeedText, Feed::unavailableBanner,
+    for (const QString &message : { Texts::noFeedText, Texts::badSettingsFeedText,
+             Texts::badBuiltInFeedText, Texts::unavailableBanner,
              QStringLiteral("Try 'stumpticker --help' for more information.") })
         QVERIFY2(text.contains(message), qPrintable(message));
 }

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -104,7 +105,7 @@ void TestForm1::loadOutcome_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QString>("details");
 
-    const QString unavailable = Feed::unavailableBanner;
+    const QString unavailable = Texts::unavailableBanner;
     QTest::newRow("three matches")
         << "three.xml"
         << QStringList { "Australia v India ", "england v Pakistan ", "South Africa v New Zealand" }
@@ -185,7 +186,7 @@ void TestForm1::startupLoadRunsOnceAndTheRefreshGoesOn()
     Window w;
     w.server.serve(feedPath, "down for maintenance", 503, "text/plain");
     QVERIFY(w.startupLoad());
-    QCOMPARE(w.c.lblBr->caption(), Feed::unavailableBanner);
+    QCOMPARE(w.c.lblBr->caption(), Texts::unavailableBanner);
     QVERIFY(!w.c.Timer2->enabled());
 
     // The feed comes back: the next refresh shows it.
@@ -207,7 +208,7 @@ void TestForm1::failedReloadKeepsTheDetails()
 
     w.server.serve(feedPath, "oops", 500, "text/plain");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lblBr->caption(), Feed::unavailableBanner);
+    QCOMPARE(w.c.lblBr->caption(), Texts::unavailableBanner);
     QCOMPARE(w.c.lblTotGame->caption(), "");
     QCOMPARE(w.c.lstGames->listCount(), 0);
     QVERIFY(w.c.lstGames->isEnabled());

@@ -1,4 +1,4 @@
-#include "xml/httpfetch.h"
+#include "net/httpfetch.h"
 
 #include "httptestserver.h"
 #include "testdata.h"
@@ -88,14 +88,14 @@ void TestHttpFetch::transport()
         address = QUrl("http://no-such-host.invalid/rss/livescores.xml");
     }
 
-    Xml::HttpFetch fetch;
-    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    Net::HttpFetch fetch;
+    QSignalSpy finished(&fetch, &Net::HttpFetch::finished);
     fetch.get(address);
     QVERIFY(fetch.isRunning());
     QVERIFY(finished.wait(10'000));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(1).toBool(), ok);
-    QCOMPARE(finished.at(0).at(0).value<Xml::ServedBody>().bytes, body);
+    QCOMPARE(finished.at(0).at(0).value<Net::ServedBody>().bytes, body);
     QVERIFY(!fetch.isRunning());
 }
 
@@ -123,12 +123,12 @@ void TestHttpFetch::oversizeBodyIsAbortedEarly()
     }
     server.setResponse("/huge", huge);
 
-    Xml::HttpFetch fetch;
-    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    Net::HttpFetch fetch;
+    QSignalSpy finished(&fetch, &Net::HttpFetch::finished);
     fetch.get(server.url("/huge"));
     QVERIFY(finished.wait(20'000));
     QCOMPARE(finished.at(0).at(1).toBool(), false);
-    QVERIFY(finished.at(0).at(0).value<Xml::ServedBody>().bytes.isEmpty());
+    QVERIFY(finished.at(0).at(0).value<Net::ServedBody>().bytes.isEmpty());
     // The transfer stops near the cap rather than running to 50 MiB.
     QVERIFY2(server.bytesSent() < 20 * MiB, QByteArray::number(server.bytesSent()));
 }
@@ -138,10 +138,10 @@ void TestHttpFetch::tricklingServerTimesOutWhileTheLoopRuns()
     HttpTestServer server;
     server.setResponse("/slow", TestResponse::trickling(testData("three.xml"), 200));
 
-    Xml::FetchLimits limits;
+    Net::FetchLimits limits;
     limits.timeoutMs = 1500;
-    Xml::HttpFetch fetch(nullptr, limits);
-    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    Net::HttpFetch fetch(nullptr, limits);
+    QSignalSpy finished(&fetch, &Net::HttpFetch::finished);
     int beats = 0;
     QTimer heartbeat;
     connect(&heartbeat, &QTimer::timeout, [&beats] { ++beats; });
@@ -161,8 +161,8 @@ void TestHttpFetch::abortedFetchReportsNothing()
     TestResponse silent;
     silent.delivery = TestResponse::Delivery::Silent;
     server.setResponse("/silent", silent);
-    Xml::HttpFetch fetch;
-    QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+    Net::HttpFetch fetch;
+    QSignalSpy finished(&fetch, &Net::HttpFetch::finished);
     fetch.get(server.url("/silent"));
     QTRY_COMPARE(server.requestCount("/silent"), 1);
     fetch.abort();
@@ -181,20 +181,20 @@ void TestHttpFetch::keptAnswerPerAddress()
     server.setResponse("/tagged", tagged);
     server.serve("/plain", testData("one.xml"));
 
-    Xml::HttpFetch fetch;
+    Net::HttpFetch fetch;
     const auto fetched = [&](const QString &path) {
-        QSignalSpy finished(&fetch, &Xml::HttpFetch::finished);
+        QSignalSpy finished(&fetch, &Net::HttpFetch::finished);
         fetch.get(server.url(path));
         if (!finished.wait(10'000) || !finished.at(0).at(1).toBool())
-            return Xml::ServedBody { "failed", {} };
-        return finished.at(0).at(0).value<Xml::ServedBody>();
+            return Net::ServedBody { "failed", {} };
+        return finished.at(0).at(0).value<Net::ServedBody>();
     };
     QCOMPARE(fetched("/tagged").contentType, "text/xml; charset=windows-1252");
     QCOMPARE(fetched("/plain").bytes, testData("one.xml"));
     QCOMPARE(server.requestHeader("/plain", "If-None-Match"), QByteArray());
 
     // The 304 brings back the body and the header of the 200 at that address.
-    const Xml::ServedBody again = fetched("/tagged");
+    const Net::ServedBody again = fetched("/tagged");
     QCOMPARE(server.requestHeader("/tagged", "If-None-Match"), "\"t\"");
     QCOMPARE(server.statuses("/tagged"), (QList<int> { 200, 304 }));
     QCOMPARE(again.bytes, testData("three.xml"));

@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "buildconfig.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
@@ -50,12 +51,12 @@ char *toString(const Shown &shown)
 
 Shown listed(const QStringList &rows, const QString &details)
 {
-    return { rows, Feed::doneBanner, Feed::countText(int(rows.size())), 0, details };
+    return { rows, Texts::doneBanner, Feed::countText(int(rows.size())), 0, details };
 }
 
 Shown unavailable()
 {
-    return { {}, Feed::unavailableBanner, {}, -1, {} };
+    return { {}, Texts::unavailableBanner, {}, -1, {} };
 }
 
 // A window whose feed the loopback server serves.
@@ -144,7 +145,7 @@ void TestServedFeeds::servedFeed_data()
         << unavailable();
     QTest::newRow("a channel without items")
         << testData("no-items.xml") << QByteArray("application/rss+xml") << 200
-        << Shown { {}, Feed::doneBanner, "0 Matches", -1, {} };
+        << Shown { {}, Texts::doneBanner, "0 Matches", -1, {} };
 
     // HTML's named entities.
     QTest::newRow("&nbsp; &eacute; &rsquo; in titles and descriptions")

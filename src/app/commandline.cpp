@@ -2,6 +2,7 @@
 
 #include "app/feedchoice.h"
 #include "buildconfig.h"
+#include "texts/texts.h"
 
 namespace App {
 
@@ -87,31 +88,17 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::helpText() const
 {
-    return QStringLiteral(
-        "Usage: stumpticker [-f URL | --feed URL]\n"
-        "Shows the day's live cricket scores from an RSS feed in a small window,\n"
-        "read again every 30 seconds.\n"
-        "\n"
-        "Options:\n"
-        "  -f, --feed URL   read the live-scores feed at URL, an http or https address\n"
-        "  -h, --help       show this help and exit\n"
-        "  -v, --version    show the version and exit\n"
-        "\n"
-        "Without --feed, the address is the \"feed\" key of the settings file\n"
-        "$XDG_CONFIG_HOME/stumpticker/stumpticker.conf (by default\n"
-        "~/.config/stumpticker/stumpticker.conf), else the one the program was built\n"
-        "with, if any. See stumpticker(1).\n");
+    return Texts::helpText();
 }
 
 QString CommandLine::versionText() const
 {
-    return QStringLiteral("Stumpticker %1\n").arg(QString::fromLatin1(BuildConfig::version));
+    return Texts::versionText(QString::fromLatin1(BuildConfig::version));
 }
 
 QString CommandLine::errorText() const
 {
-    return QStringLiteral("stumpticker: %1\nTry 'stumpticker --help' for more information.\n")
-        .arg(m_problem);
+    return Texts::usageErrorText(m_problem);
 }
 
 QStringList argumentsOf(int argc, char *argv[])

@@ -1,5 +1,7 @@
 #include "app/feedchoice.h"
 
+#include "texts/texts.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -54,10 +56,10 @@ Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
     if (commandLineFeed)
         return { *commandLineFeed, QString() };
     if (const QString fromSettings = settingsFeed(settingsFile); !fromSettings.isEmpty())
-        return fromText(fromSettings, badSettingsFeedText);
+        return fromText(fromSettings, Texts::badSettingsFeedText);
     if (builtInFeed.trimmed().isEmpty())
-        return { QUrl(), noFeedText };
-    return fromText(builtInFeed, badBuiltInFeedText);
+        return { QUrl(), Texts::noFeedText };
+    return fromText(builtInFeed, Texts::badBuiltInFeedText);
 }
 
 } // namespace App

@@ -24,11 +24,4 @@ QString settingsFilePath();
 Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
     const QString &settingsFile, const QString &builtInFeed);
 
-inline const QString noFeedText
-    = QStringLiteral("No live-scores feed set. Start with --feed URL or see stumpticker --help.");
-inline const QString badSettingsFeedText
-    = QStringLiteral("The feed address in stumpticker.conf is not a web address.");
-inline const QString badBuiltInFeedText
-    = QStringLiteral("The built-in feed address is not a web address.");
-
 } // namespace App

@@ -12,7 +12,7 @@
 using Toolkit::resumeNext;
 
 Form1::Form1(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
-    Xml::FetchLimits limits, QWidget *parent)
+    Net::FetchLimits limits, QWidget *parent)
     : Toolkit::Form(parent)
     , m_controls(Ui::setupForm1(*this))
     , m_feed(m_fields,

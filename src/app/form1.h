@@ -2,9 +2,9 @@
 
 #include "feed/feedfields.h"
 #include "feed/scorefeed.h"
+#include "net/httpfetch.h"
 #include "toolkit/form.h"
 #include "ui/form1layout.h"
-#include "xml/httpfetch.h"
 
 #include <QPoint>
 #include <QUrl>
@@ -22,7 +22,7 @@ public:
     static constexpr int SW_SHOWMAXIMIZED = 3;
 
     Form1(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
-        Xml::FetchLimits limits = {}, QWidget *parent = nullptr);
+        Net::FetchLimits limits = {}, QWidget *parent = nullptr);
 
     const Ui::Form1Controls &controls() const { return m_controls; }
     const Feed::FeedFields &fields() const { return m_fields; }

@@ -50,9 +50,4 @@ QString countText(int rows);
 // "-" (the whole description when it has none).
 QString detailText(const QString &row, const QString &description);
 
-inline const QString loadingBanner = QStringLiteral("Please Wait. Loading Game Info...");
-inline const QString doneBanner = QStringLiteral("Done. ");
-inline const QString unavailableBanner
-    = QStringLiteral("Live scores unavailable. Retrying every 30 seconds.");
-
 } // namespace Feed

@@ -1,6 +1,7 @@
 #include "feed/scorefeed.h"
 
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/operationerror.h"
@@ -13,14 +14,14 @@
 namespace Feed {
 
 ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feedAddress,
-    QObject *parent, Xml::FetchLimits limits)
+    QObject *parent, Net::FetchLimits limits)
     : QObject(parent)
     , m_fields(fields)
     , m_controls(controls)
     , m_feedAddress(std::move(feedAddress))
     , m_loader(this, limits)
 {
-    connect(&m_loader, &Xml::DocumentLoader::loaded, this,
+    connect(&m_loader, &Feed::DocumentLoader::loaded, this,
         [this](const Xml::Document &document, bool ok) {
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
@@ -39,7 +40,7 @@ void ScoreFeed::LoadGames()
     if (m_loading || m_feedAddress.url.isEmpty())
         return;
     m_controls.lstGames.clear();
-    m_controls.lblBr.setCaption(loadingBanner);
+    m_controls.lblBr.setCaption(Texts::loadingBanner);
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
     m_loading = true;
@@ -58,7 +59,7 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
     const FeedReader feed(document);
     if (!ok || !feed.isFeed()) {
         // Say so rather than show an empty list as if no match were on today.
-        m_controls.lblBr.setCaption(unavailableBanner);
+        m_controls.lblBr.setCaption(Texts::unavailableBanner);
         m_controls.lblTotGame.setCaption(QString());
         m_controls.lstGames.setEnabled(true);
         return;
@@ -77,7 +78,7 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
     }
     m_controls.lstGames.addItems(rows);
 
-    m_controls.lblBr.setCaption(doneBanner);
+    m_controls.lblBr.setCaption(Texts::doneBanner);
     m_controls.lblTotGame.setCaption(countText(m_controls.lstGames.listCount()));
     m_controls.lstGames.setEnabled(true);
     if (rows.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "feed/documentloader.h"
 #include "feed/feedfields.h"
-#include "xml/documentloader.h"
 
 #include <QObject>
 #include <QUrl>
@@ -45,7 +45,7 @@ class ScoreFeed : public QObject
 
 public:
     ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feedAddress, QObject *parent,
-        Xml::FetchLimits limits = {});
+        Net::FetchLimits limits = {});
 
     // Without an address nothing is fetched and the window keeps saying why.
     void LoadGames();
@@ -70,7 +70,7 @@ private:
     FeedFields &m_fields;
     FeedControls m_controls;
     FeedAddress m_feedAddress;
-    Xml::DocumentLoader m_loader;
+    Feed::DocumentLoader m_loader;
     bool m_loading = false;
 };
 

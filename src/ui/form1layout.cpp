@@ -1,5 +1,6 @@
 #include "ui/form1layout.h"
 
+#include "texts/texts.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
@@ -176,18 +177,17 @@ Form1Controls setupForm1(Toolkit::Form &form)
     const Qt::Alignment centre = Qt::AlignHCenter;
 
     Form1Controls c {};
-    c.Timer2 = new Toolkit::Timer(1000, false, &form);
+    c.Timer2 = new Toolkit::Timer(Texts::startDelayMs, false, &form);
     c.Timer2->setObjectName(QStringLiteral("Timer2"));
-    c.Timer1 = new Toolkit::Timer(30000, true, &form);
+    c.Timer1 = new Toolkit::Timer(Texts::refreshIntervalMs, true, &form);
     c.Timer1->setObjectName(QStringLiteral("Timer1"));
     c.lstGames = makeList(form, *scheme);
     c.Image2 = makeImage(
         form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
     c.Image2->setPicture(loadPicture(QStringLiteral("logo"), QStringLiteral("jpg")));
     c.Label9 = makeLabel(form, *scheme, "Label9",
-        { { 138, 158, 339, 19 },
-            QStringLiteral("Scores from the live feed, refreshed every 30 seconds"), {}, {},
-            SystemColour::ButtonText, false, left, plain });
+        { { 138, 158, 339, 19 }, Texts::creditLine, {}, {}, SystemColour::ButtonText, false, left,
+            plain });
     c.lblBr = makeLabel(form, *scheme, "lblBr",
         { { 5, 178, 484, 12 }, {}, {}, {}, QColor(0, 0, 128), false, left,
             designFont(QStringLiteral("Trebuchet MS"), 8.25) });

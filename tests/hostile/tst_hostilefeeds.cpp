@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
@@ -342,7 +343,7 @@ void TestHostileFeeds::hostileFeed()
         server.bytesSent());
 
     // The window tells the truth about the load.
-    QCOMPARE(c.lblBr->caption(), hostile.listed ? Feed::doneBanner : Feed::unavailableBanner);
+    QCOMPARE(c.lblBr->caption(), hostile.listed ? Texts::doneBanner : Texts::unavailableBanner);
     QCOMPARE(c.lblTotGame->caption(), hostile.count);
     QCOMPARE(c.lstGames->count() > 0 ? c.lstGames->item(0)->text() : QString(), hostile.firstRow);
     QCOMPARE(c.lblStatus->caption(), fillIn(hostile.details));
@@ -395,11 +396,11 @@ void TestHostileFeeds::hostileFeed()
     QVERIFY(runLoad(form, &Form1::Timer1_Timer, 10'000 * slowdown));
     if (hostile.address == HostileCase::Address::Unresolvable) {
         // Nothing makes the name resolve: the refresh fails again, and says so again.
-        QCOMPARE(c.lblBr->caption(), Feed::unavailableBanner);
+        QCOMPARE(c.lblBr->caption(), Texts::unavailableBanner);
         QCOMPARE(server.totalRequests(), requestsBefore);
         return;
     }
-    QCOMPARE(c.lblBr->caption(), Feed::doneBanner);
+    QCOMPARE(c.lblBr->caption(), Texts::doneBanner);
     QCOMPARE(c.lblTotGame->caption(), "3 Matches");
     QCOMPARE(c.lstGames->item(0)->text(), "Australia v India ");
     QCOMPARE(c.lblStatus->caption(), threeDetails);
@@ -456,11 +457,11 @@ void TestHostileFeeds::httpsRedirects()
     QVERIFY(runLoad(form, &Form1::Timer2_Timer, 10'000 * slowdown));
     const Ui::Form1Controls &c = form.controls();
     if (toHttps) {
-        QCOMPARE(c.lblBr->caption(), Feed::doneBanner);
+        QCOMPARE(c.lblBr->caption(), Texts::doneBanner);
         QCOMPARE(c.lblTotGame->caption(), "3 Matches");
         QCOMPARE(tls.totalRequests(), 2);
     } else {
-        QCOMPARE(c.lblBr->caption(), Feed::unavailableBanner);
+        QCOMPARE(c.lblBr->caption(), Texts::unavailableBanner);
         QCOMPARE(c.lstGames->count(), 0);
         QCOMPARE(tls.totalRequests(), 1);
     }

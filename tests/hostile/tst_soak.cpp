@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "toolkit/label.h"
 
 #include "httptestserver.h"
@@ -98,7 +99,7 @@ void TestSoak::manyLoadsKeepMemoryFlat()
         if (finished.isEmpty())
             QVERIFY2(finished.wait(10'000), qPrintable(QStringLiteral("load %1").arg(load)));
         const QString banner = form.controls().lblBr->caption();
-        if (banner != (turn.listed ? Feed::doneBanner : Feed::unavailableBanner))
+        if (banner != (turn.listed ? Texts::doneBanner : Texts::unavailableBanner))
             QFAIL(qPrintable(QStringLiteral("load %1 says \"%2\"").arg(load).arg(banner)));
         if (load == settled) {
             settledBytes = ProcessMemory::residentBytes();

@@ -1,4 +1,4 @@
-#include "xml/httpfetch.h"
+#include "net/httpfetch.h"
 
 #include "buildconfig.h"
 
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace Xml {
+namespace Net {
 
 HttpFetch::HttpFetch(QObject *parent, FetchLimits limits)
     : QObject(parent)
@@ -142,4 +142,4 @@ void HttpFetch::fail()
     emit finished({}, false);
 }
 
-} // namespace Xml
+} // namespace Net

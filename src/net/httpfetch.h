@@ -12,7 +12,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 
-namespace Xml {
+namespace Net {
 
 // Bounds on one download; the defaults are the program's.
 struct FetchLimits
@@ -53,7 +53,7 @@ public:
 signals:
     // ok is false for a network error, a status outside 2xx (but for a 304 to our
     // condition), a time-out or an over-size body; the body is empty then.
-    void finished(const Xml::ServedBody &body, bool ok);
+    void finished(const Net::ServedBody &body, bool ok);
 
 private:
     // What a later request to the same address may ask the server to compare with.
@@ -82,6 +82,6 @@ private:
     QHash<QUrl, KnownAnswer> m_known;
 };
 
-} // namespace Xml
+} // namespace Net
 
-Q_DECLARE_METATYPE(Xml::ServedBody)
+Q_DECLARE_METATYPE(Net::ServedBody)

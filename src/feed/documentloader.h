@@ -1,11 +1,11 @@
 #pragma once
 
+#include "net/httpfetch.h"
 #include "xml/document.h"
-#include "xml/httpfetch.h"
 
 #include <QObject>
 
-namespace Xml {
+namespace Feed {
 
 // Loads a document from a web address: fetches it without blocking the window thread and
 // parses it, in the encoding its server names, into a new document, which loaded() hands over with
@@ -15,7 +15,7 @@ class DocumentLoader : public QObject
     Q_OBJECT
 
 public:
-    explicit DocumentLoader(QObject *parent = nullptr, FetchLimits limits = {});
+    explicit DocumentLoader(QObject *parent = nullptr, Net::FetchLimits limits = {});
 
     void load(const QUrl &address);
     bool isLoading() const { return m_fetch.isRunning(); }
@@ -25,7 +25,7 @@ signals:
     void loaded(const Xml::Document &document, bool ok);
 
 private:
-    HttpFetch m_fetch;
+    Net::HttpFetch m_fetch;
 };
 
-} // namespace Xml
+} // namespace Feed

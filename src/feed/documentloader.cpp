@@ -1,0 +1,22 @@
+#include "feed/documentloader.h"
+
+namespace Feed {
+
+DocumentLoader::DocumentLoader(QObject *parent, Net::FetchLimits limits)
+    : QObject(parent)
+    , m_fetch(this, limits)
+{
+    connect(&m_fetch, &Net::HttpFetch::finished, this,
+        [this](const Net::ServedBody &body, bool fetched) {
+            Xml::Document document;
+            const bool ok = fetched && document.loadXml(body.bytes, body.contentType);
+            emit loaded(document, ok);
+        });
+}
+
+void DocumentLoader::load(const QUrl &address)
+{
+    m_fetch.get(address);
+}
+
+} // namespace Feed
