@@ -73,13 +73,11 @@ void Form1::wireMenu()
     connect(menu, &App::WindowMenu::closeChosen, this, &Form1::Label2_Click);
 
     // The keys that open a context menu wherever the focus is in the window, and F5.
-    const auto openFromKeyboard = [this] {
-        const QWidget *focus = focusWidget() ? focusWidget() : this;
-        openWindowMenu(focus->mapToGlobal(focus->rect().center()));
-    };
     for (const QKeySequence &keys :
-        { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) })
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, openFromKeyboard);
+        { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) }) {
+        connect(
+            new QShortcut(keys, this), &QShortcut::activated, this, &Form1::openWindowMenuAtFocus);
+    }
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
         &Form1::refreshNow);
 }
@@ -89,12 +87,21 @@ void Form1::openWindowMenu(QPoint globalPosition)
     m_windowMenu->popup(globalPosition);
 }
 
+void Form1::openWindowMenuAtFocus()
+{
+    const QWidget *focus = focusWidget() ? focusWidget() : this;
+    openWindowMenu(focus->mapToGlobal(focus->rect().center()));
+}
+
 void Form1::contextMenuEvent(QContextMenuEvent *event)
 {
-    // Every control passes the event on to the window, the list's rows too, so the menu opens
+    // Every control hands the request to the window, the list's rows too, so the menu opens
     // wherever the user asks for it; the list never takes a right click as a choice.
     event->accept();
-    openWindowMenu(event->globalPos());
+    if (event->reason() == QContextMenuEvent::Mouse)
+        openWindowMenu(event->globalPos());
+    else
+        openWindowMenuAtFocus();
 }
 
 void Form1::openFeedDialog()

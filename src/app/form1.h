@@ -60,6 +60,8 @@ public:
     // time it opens, and they are null until then.
     App::WindowMenu &windowMenu() { return *m_windowMenu; }
     void openWindowMenu(QPoint globalPosition);
+    // Where the keyboard is: beside the control that has the focus.
+    void openWindowMenuAtFocus();
     void openFeedDialog();
     void openAbout();
     App::FeedDialog *feedDialog() const;
