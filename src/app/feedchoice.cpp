@@ -1,9 +1,8 @@
 #include "app/feedchoice.h"
 
+#include "app/settingsfile.h"
 #include "texts/texts.h"
 
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace App {
@@ -13,14 +12,7 @@ namespace {
 // The settings file's "feed" key, empty when the file or the key is missing.
 QString settingsFeed(const QString &settingsFile)
 {
-    if (!QFileInfo(settingsFile).isFile())
-        return {};
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QVariant value = settings.value(QStringLiteral("feed"));
-    // An unquoted comma makes an INI value a list; in an address it is just a comma.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',').trimmed();
-    return value.toString().trimmed();
+    return SettingsFile(settingsFile).value(u"feed").value_or(QString());
 }
 
 Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)

@@ -55,4 +55,11 @@ inline const QString droppedNotWebText
 inline const QString droppedNotSavedText
     = QStringLiteral("Feed in use, but not saved: stumpticker.conf cannot be written.");
 
+// The settings file's failures to save, as the program says them (path, reason).
+inline const QString settingsNotReadText = QStringLiteral("Cannot read %1: %2");
+inline const QString settingsNotWrittenText = QStringLiteral("Cannot write %1: %2");
+inline const QString settingsFolderNotMadeText = QStringLiteral("Cannot create the folder %1: %2");
+inline const QString settingsLineBreakReason
+    = QStringLiteral("a setting may not hold a line break");
+
 } // namespace Texts
