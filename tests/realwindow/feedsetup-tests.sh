@@ -67,6 +67,19 @@ check "the address is saved for the next start" \
     grep -qx "feed=http://127.0.0.1:$port$feed_path?via=dialog" "$XDG_CONFIG_HOME/stumpticker/stumpticker.conf"
 echo "Reading the window through the accessibility bus:"
 /usr/bin/python3 "$here/screenreader.py" "${rows[@]}" || failures=$((failures + 1))
+
+# The keys open the same one menu, which Escape closes; F5 reads the feed again.
+shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+xdotool windowfocus --sync "$window"
+for keys in Menu shift+F10; do
+    xdotool key "$keys"
+    check "$keys opens one menu" wait_for 5 test "$(shown)" -eq 2
+    xdotool key Escape
+    check "which Escape closes" wait_for 5 test "$(shown)" -eq 1
+done
+fetched=$(requests "$feed_path")
+xdotool key F5
+check "F5 reads the feed at once" wait_for 2 test "$(requests "$feed_path")" -gt "$fetched"
 kill "$app"
 wait_for 10 dead "$app"
 
