@@ -1,7 +1,9 @@
 #include "toolkit/listbox.h"
 
+#include "toolkit/form.h"
 #include "toolkit/operationerror.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <limits>
@@ -110,10 +112,20 @@ bool ListBox::viewportEvent(QEvent *event)
             return true;
         }
         break;
+    case QEvent::ContextMenu:
+        // Straight from the rows, as a disabled list (before the first load, during each
+        // load) would drop the request.
+        passContextMenuToWindow(*viewport(), static_cast<QContextMenuEvent *>(event));
+        return true;
     default:
         break;
     }
     return QListWidget::viewportEvent(event);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    passContextMenuToWindow(*this, event);
 }
 
 } // namespace Toolkit
