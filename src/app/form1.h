@@ -40,6 +40,8 @@ public:
     void Image2_Click();
 
     void LoadGames() { m_feed.LoadGames(); }
+    // Reads another feed from now on, starting at once.
+    void useFeedAddress(const Feed::FeedAddress &address) { m_feed.setFeedAddress(address); }
     void ShowGame() { m_feed.ShowGame(); }
     // Hands an address to the desktop; parameters are for documents, which the window
     // never opens, so a web address goes without any. True when something opened it.

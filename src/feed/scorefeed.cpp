@@ -7,6 +7,8 @@
 #include "toolkit/operationerror.h"
 #include "toolkit/statements.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -45,6 +47,17 @@ void ScoreFeed::LoadGames()
     m_controls.lstGames.setEnabled(false);
     m_loading = true;
     m_loader.load(m_feedAddress.url);
+}
+
+void ScoreFeed::setFeedAddress(FeedAddress address)
+{
+    abort();
+    m_feedAddress = std::move(address);
+    m_controls.lstGames.setEnabled(true);
+    if (m_feedAddress.url.isEmpty())
+        m_controls.lblBr.setCaption(m_feedAddress.whyNone);
+    else
+        QTimer::singleShot(0, this, &ScoreFeed::LoadGames);
 }
 
 void ScoreFeed::abort()

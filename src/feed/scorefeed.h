@@ -53,6 +53,9 @@ public:
     void ShowGame();
 
     bool isLoading() const { return m_loading; }
+    // Uses another address at once: a running load is dropped and the next starts now.
+    void setFeedAddress(Feed::FeedAddress address);
+    Feed::FeedAddress feedAddress() const { return m_feedAddress; }
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
