@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/singleinstance.h"
 #include "toolkit/listbox.h"
 
 #include "benchsupport.h"
@@ -49,6 +50,10 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     App::configure(application);
+    // As the program does at start, on whatever session bus the bench runs with.
+    App::SingleInstance instance(App::SingleInstance::sessionBus(), App::applicationId());
+    if (instance.start(std::nullopt, {}) == App::SingleInstance::Start::HandedOver)
+        qFatal("another start owns the name: close it before measuring");
     FeedServer server;
     server.setBody(feedWithItems(30));
     Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));

@@ -4,6 +4,7 @@
 #include "app/feedchoice.h"
 #include "app/form1.h"
 #include "app/singleinstance.h"
+#include "app/windowplace.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
         [&form](const QUrl &address) { form.useFeedAddress(Feed::FeedAddress(address)); });
     QObject::connect(&instance, &App::SingleInstance::raiseRequested, &form,
         [&form](const QString &activationToken) { App::bringToFront(form, activationToken); });
-    form.loadAndShow();
+    // Opens where the user last dragged it.
+    App::WindowPlace place(form, App::settingsFilePath());
+    form.loadAndShow(place.saved());
     return application.exec();
 }
