@@ -33,7 +33,18 @@ bool isWebAddress(const QUrl &address)
 
 QUrl webAddressFrom(const QString &text)
 {
-    return QUrl(text.trimmed(), QUrl::StrictMode);
+    const QString trimmed = text.trimmed();
+    // Feed links, as browsers hand them on: feed://host/path is the http address of the same
+    // host and path, feed:https://... and feed:http://... the address after "feed:".
+    static const QString feedScheme = QStringLiteral("feed:");
+    if (!trimmed.startsWith(feedScheme, Qt::CaseInsensitive))
+        return QUrl(trimmed, QUrl::StrictMode);
+    const QString rest = trimmed.sliced(feedScheme.size());
+    if (rest.startsWith(u"//"))
+        return QUrl(QStringLiteral("http:") + rest, QUrl::StrictMode);
+    const QUrl inner(rest, QUrl::StrictMode);
+    // Any other scheme after "feed:" is no web address, whatever follows it.
+    return isWebAddress(inner) ? inner : QUrl();
 }
 
 QString settingsFilePath()

@@ -49,6 +49,7 @@ int main(int argc, char *argv[])
     Form1 form(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
                    QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    form.setSettingsFile(App::settingsFilePath());
     if constexpr (Addresses::refreshIntervalMs > 0)
         form.controls().Timer1->setInterval(Addresses::refreshIntervalMs);
     QObject::connect(&instance, &App::SingleInstance::addressHandedOver, &form,
