@@ -114,6 +114,7 @@ void TestWindowPlace::savedPlaceUsed_data()
     QTest::addColumn<QPoint>("expected");
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
     QTest::newRow("first start") << QByteArray() << centred;
     QTest::newRow("no place saved") << QByteArray("feed=http://127.0.0.1/\n") << centred;
     QTest::newRow("saved place") << QByteArray("# mine\nposition=100,50\n") << QPoint(100, 50);
@@ -121,13 +122,24 @@ void TestWindowPlace::savedPlaceUsed_data()
     QTest::newRow("partly off, its middle on the screen")
         << QByteArray("position=-200,10\n") << QPoint(-200, 10);
     QTest::newRow("on a monitor since unplugged")
-        << "position=" + QByteArray::number(screen.right() + 100) + ",100\n"
+        << "position=" + QByteArray::number(desktop.right() + 100) + ",100\n"
         << centred;
     QTest::newRow("beyond a smaller resolution")
         << "position=" + QByteArray::number(screen.width() - 100) + ","
             + QByteArray::number(screen.height() - 20) + "\n"
         << centred;
     QTest::newRow("far off") << QByteArray("position=-5000,-5000\n") << centred;
+    // On a desktop of two screens side by side, the second smaller than the first.
+    if (const QList<QScreen *> screens = QGuiApplication::screens(); screens.size() > 1) {
+        const QRect second = screens.at(1)->geometry();
+        QTest::newRow("on the second screen") << "position=" + QByteArray::number(second.x() + 100)
+                + "," + QByteArray::number(second.y() + 100)
+                + "\n" << second.topLeft() + QPoint(100, 100);
+        QTest::newRow("below the smaller second screen")
+            << "position=" + QByteArray::number(second.x() + 100) + ","
+                + QByteArray::number(second.bottom() - 50) + "\n"
+            << centred;
+    }
     QTest::newRow("not a place") << QByteArray("position=left\n") << centred;
 }
 
