@@ -102,9 +102,11 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.application = bootTimeMs();
     App::configure(application);
     times.configured = bootTimeMs();
-    App::SingleInstance instance(App::SingleInstance::sessionBus(), App::applicationId());
+    // A name of the bench's own, so that a Stumpticker open on the desktop takes nothing over.
+    App::SingleInstance instance(
+        App::SingleInstance::sessionBus(), App::applicationId() + QStringLiteral(".bench"));
     if (instance.start(std::nullopt, {}) == App::SingleInstance::Start::HandedOver)
-        qFatal("another start owns the name: close it before measuring");
+        qFatal("another bench owns the name: let it finish before measuring");
     times.claimed = bootTimeMs();
     Form1 form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     times.constructed = bootTimeMs();
