@@ -40,6 +40,18 @@ struct SettingsHome
     {
         return home.path() + QStringLiteral("/stumpticker/stumpticker.conf");
     }
+
+    // The program's environment: these settings, no display, and no session bus, so that a
+    // Stumpticker already open on the desktop does not take the run over.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        return environment;
+    }
 };
 
 } // namespace
@@ -346,11 +358,8 @@ void TestCommandLine::programFetchesTheChosenFeed()
     server.serve("/from-command-line", feed);
     const SettingsHome home("feed=" + server.url("/from-settings").toEncoded() + "\n");
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.home.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(home.programEnvironment());
     process.start(program,
         withFeedOption ? QStringList { "--feed", server.url("/from-command-line").toString() }
                        : QStringList {});
@@ -379,11 +388,8 @@ void TestCommandLine::programTakesTheAddressAsItsArgument()
     server.serve("/from-settings", feed);
     server.serve("/from-link", feed);
     const SettingsHome home("feed=" + server.url("/from-settings").toEncoded() + "\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.home.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(home.programEnvironment());
     process.start(program, { scheme + server.url("/from-link").toString(QUrl::RemoveScheme) });
     QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/from-link"), 1, 15'000);
     QCOMPARE(server.requestCount("/from-settings"), 0);

@@ -19,14 +19,24 @@ Form::Form(QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
-void Form::loadAndShow()
+void Form::loadAndShow(std::optional<QPoint> topLeft)
 {
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
     }
-    centreOnScreen();
+    if (topLeft && isOnAScreenAt(*topLeft))
+        move(*topLeft);
+    else
+        centreOnScreen();
     show();
+}
+
+bool Form::isOnAScreenAt(QPoint topLeft) const
+{
+    // The middle on a screen: enough of the window shows to see it and drag it back, and a
+    // place on a monitor since unplugged or beyond a smaller resolution does not count.
+    return QGuiApplication::screenAt(QRect(topLeft, frameGeometry().size()).center()) != nullptr;
 }
 
 void Form::centreOnScreen()
