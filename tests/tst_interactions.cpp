@@ -141,7 +141,7 @@ void TestInteractions::choiceIsStoredEvenWhenNothingCanBeShown()
 {
     // Rows that no load has listed: there is no item behind them to show.
     c->lblStatus->setCaption("earlier text");
-    c->lstGames->addItems({ "first", "second" });
+    c->lstGames->AddItems({ "first", "second" });
     c->lstGames->setEnabled(true);
     QTest::mouseClick(c->lstGames->viewport(), Qt::LeftButton, {},
         c->lstGames->visualItemRect(c->lstGames->item(1)).center());
