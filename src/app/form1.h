@@ -53,6 +53,8 @@ protected:
 
 private:
     void wireControls();
+    // The selected row is the user's choice, by its number and its text.
+    void rememberChoice();
 
     Ui::Form1Controls m_controls;
     Feed::FeedFields m_fields;
