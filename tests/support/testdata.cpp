@@ -1,13 +1,14 @@
 #include "testdata.h"
 
+#include <QDir>
 #include <QFile>
-#include <QTest>
 
 QByteArray testData(const QString &name)
 {
-    // Found from this file's folder, so every suite shares the one data folder.
-    QFile file(QFINDTESTDATA("../data/" + name));
+    // The build names the one data folder that every suite shares; a path worked out from
+    // this file's name would depend on where and how the compiler was run.
+    QFile file(QDir(QStringLiteral(STUMPTICKER_TEST_DATA)).filePath(name));
     if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing test data %s", qPrintable(name));
+        qFatal("missing test data %s", qPrintable(file.fileName()));
     return file.readAll();
 }
