@@ -102,10 +102,7 @@ HostileCase failing(TestResponse response, int requests = 1)
 
 HostileCase failingBody(const QByteArray &body, int status = 200)
 {
-    TestResponse response;
-    response.status = status;
-    response.body = body;
-    return failing(response);
+    return failing(TestResponse::whole(body, status));
 }
 
 HostileCase listing(
@@ -165,10 +162,8 @@ void TestHostileFeeds::hostileFeed_data()
     threeRedirects.requests = 4;
     QTest::newRow("three redirects to a good feed") << threeRedirects;
 
-    TestResponse cutOff;
-    cutOff.body = three;
-    cutOff.delivery = TestResponse::Delivery::CutOff;
-    QTest::newRow("body cut off half-way") << failing(cutOff);
+    QTest::newRow("body cut off half-way")
+        << failing(TestResponse::whole(three, 200, TestResponse::Delivery::CutOff));
     QTest::newRow("empty 200") << failingBody({});
 
     TestResponse trickle;
