@@ -9,6 +9,7 @@
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 #include <QProcess>

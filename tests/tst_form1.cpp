@@ -16,21 +16,13 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 // For Window::userSelects: a click below the list's last row rather than on a row.
 constexpr int belowTheRows = -2;
 constexpr int noClick = -1;
 
-// A shown main window whose feed is served by a loopback server.
-struct Window
+// The shared window, with what this suite does to it.
+struct Window : FeedWindow
 {
-    HttpTestServer server;
-    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
-    const Ui::Form1Controls &c = form.controls();
-
-    Window() { form.loadAndShow(); }
-
-    void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
     // A fixture, or "500" for a feed that fails.
     void serveOrFail(const QString &feed)
     {
@@ -39,9 +31,6 @@ struct Window
         else
             serve(feed);
     }
-
-    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
-    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
 
     // A click on a row, or with belowTheRows in the empty part of the list below the last.
     void userSelects(int row)
@@ -159,29 +148,16 @@ void TestForm1::loadOutcome()
     QFETCH(int, selected);
     QFETCH(QString, details);
 
-    std::unique_ptr<QTcpServer> closedPort;
-    QUrl address;
-    HttpTestServer server;
-    if (feed == "refused") {
-        closedPort = std::make_unique<QTcpServer>();
-        QVERIFY(closedPort->listen(QHostAddress::LocalHost));
-        address = QUrl(
-            QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort->serverPort()).arg(feedPath));
-        closedPort->close();
-    } else {
-        address = server.url(feedPath);
-        if (feed == "404")
-            server.serve("/elsewhere", "");
-        else
-            server.serve(feedPath, testData(feed));
-    }
-    Form1 form(address, QUrl("http://127.0.0.1:1/"));
-    form.loadAndShow();
-    QSignalSpy finished(&form, &Form1::loadFinished);
-    form.Timer2_Timer();
-    QVERIFY(finished.wait(10'000));
+    FeedWindow w;
+    if (feed == "refused")
+        w.server.stopListening();
+    else if (feed == "404")
+        w.server.serve("/elsewhere", "");
+    else
+        w.serve(feed);
+    QVERIFY(w.startupLoad());
 
-    const Ui::Form1Controls &c = form.controls();
+    const Ui::Form1Controls &c = w.c;
     QCOMPARE(rowsOf(*c.lstGames), rows);
     QCOMPARE(c.lblBr->caption(), banner);
     QCOMPARE(c.lblTotGame->caption(), count);
@@ -190,7 +166,7 @@ void TestForm1::loadOutcome()
     QCOMPARE(c.lblStatus->caption(), details);
     QVERIFY(!c.Timer2->enabled());
     if (selected >= 0)
-        QCOMPARE(form.fields().intSelGame, selected);
+        QCOMPARE(w.form.fields().intSelGame, selected);
 }
 
 void TestForm1::startupLoadRunsOnceAndTheRefreshGoesOn()
@@ -435,7 +411,7 @@ void TestForm1::rowsAndSlotsReferToTheSameItems()
 void TestForm1::longFeedListsTheFirst32767()
 {
     Window w;
-    w.server.serve(feedPath, feedWithItems(32768));
+    w.server.serve(feedPath, feedWithItems(32768, FeedItems::Short));
     QVERIFY(w.startupLoad());
     QCOMPARE(w.c.lstGames->listCount(), 32767);
     QCOMPARE(w.c.lblTotGame->caption(), "32767 Matches");

@@ -76,11 +76,10 @@ void TestHttpFetch::transport()
 
     QUrl address = server.url(path);
     if (path == "refused") {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        address = QUrl(QStringLiteral("http://127.0.0.1:%1/feed").arg(closed.serverPort()));
+        address = server.url("/feed");
+        server.stopListening();
     } else if (path == "unresolvable") {
-        address = QUrl("http://no-such-host.invalid/rss/livescores.xml");
+        address = QUrl("http://no-such-host.invalid" + feedPath);
     }
 
     Net::HttpFetch fetch;

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QUrl publisher("http://127.0.0.1:9/publisher");
 
 // Receives the addresses that the desktop would have opened.

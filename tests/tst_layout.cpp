@@ -4,6 +4,8 @@
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
+#include "testdata.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -120,7 +122,7 @@ void TestLayout::cleanup()
 std::unique_ptr<Form1> TestLayout::makeForm()
 {
     auto form = std::make_unique<Form1>(
-        QUrl("http://127.0.0.1:1/rss/livescores.xml"), QUrl("http://127.0.0.1:1/"));
+        QUrl("http://127.0.0.1:1" + feedPath), QUrl("http://127.0.0.1:1/"));
     form->loadAndShow();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("window not shown");

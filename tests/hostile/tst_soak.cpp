@@ -15,8 +15,6 @@ using ProcessMemory::MiB;
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
-
 // One turn of the soak: what the server answers, and whether the window lists it.
 struct Turn
 {
