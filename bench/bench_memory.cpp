@@ -8,6 +8,7 @@
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 

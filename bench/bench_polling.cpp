@@ -11,6 +11,7 @@
 
 #include "benchsupport.h"
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 
@@ -24,7 +25,6 @@ constexpr int polls = 100;
 constexpr int pollsPerChange = 10;
 constexpr int items = 30;
 constexpr int loadTimeoutMs = 20'000;
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 
 enum class Validator
 {

@@ -10,6 +10,7 @@
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -95,12 +95,17 @@ void TestToolkit::listClickOnlyForTheUsersChoice()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicks(&list, &Toolkit::ListBox::click);
 
-    list.addItems({ "one", "two", "three" });
-    list.addItem("four");
+    list.AddItems({ "one", "two", "three" });
+    list.AddItem("four");
     list.setListIndex(1);
     list.setListIndex(-1);
-    list.clear();
-    list.addItems({ "one", "two", "three" });
+    list.Clear();
+    // Nor do QListWidget's own members, called through the base class.
+    QListWidget &base = list;
+    base.addItems({ "one", "two" });
+    base.setCurrentRow(1);
+    base.clear();
+    list.AddItems({ "one", "two", "three" });
     QCOMPARE(clicks.count(), 0);
 
     const QRect second = list.visualItemRect(list.item(1));
@@ -115,6 +120,19 @@ void TestToolkit::listClickOnlyForTheUsersChoice()
     QTest::keyClick(&list, Qt::Key_Home);
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(list.listIndex(), 0);
+
+    // A click on the selected row chooses it again without a change to report; a click
+    // below the last row chooses nothing and keeps the selection.
+    QSignalSpy again(&list, &Toolkit::ListBox::selectedRowClicked);
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    QCOMPARE(again.count(), 1);
+    const QPoint below = list.visualItemRect(list.item(2)).bottomLeft() + QPoint(20, 20);
+    QVERIFY(list.viewport()->rect().contains(below));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(again.count(), 1);
 }
 
 void TestToolkit::listRefusesRowsItDoesNotHave()
@@ -122,12 +140,19 @@ void TestToolkit::listRefusesRowsItDoesNotHave()
     QWidget window;
     Toolkit::ListBox list(&window);
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(0));
-    list.addItems({ "a", "b", "c" });
+    list.AddItems({ "a", "b", "c" });
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(3));
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(-2));
     QCOMPARE(list.listIndex(), -1);
     list.setListIndex(2);
     QCOMPARE(list.listIndex(), 2);
+    // Counts are 16-bit: rows past 32767 are refused, all of them.
+    QVERIFY_THROWS_EXCEPTION(
+        Toolkit::OperationError, list.AddItems(QStringList(32765, QStringLiteral("x"))));
+    QCOMPARE(list.listCount(), 3);
+    list.AddItems(QStringList(32764, QStringLiteral("x")));
+    QCOMPARE(list.listCount(), 32767);
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.AddItem("one too many"));
 }
 
 void TestToolkit::listSelectionAndText()
@@ -137,7 +162,7 @@ void TestToolkit::listSelectionAndText()
     QCOMPARE(list.listCount(), 0);
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(list.currentText(), QString());
-    list.addItems({ "Australia v India ", "" });
+    list.AddItems({ "Australia v India ", "" });
     QCOMPARE(list.listCount(), 2);
     list.setListIndex(0);
     QCOMPARE(list.currentText(), "Australia v India ");

@@ -43,6 +43,10 @@ void Form1::wireControls()
     connect(c.Timer2, &Toolkit::Timer::tick, this, &Form1::Timer2_Timer);
     connect(c.Timer1, &Toolkit::Timer::tick, this, &Form1::Timer1_Timer);
     connect(c.lstGames, &Toolkit::ListBox::click, this, &Form1::lstGames_Click);
+    // A click on the row already selected chooses it too: after a load fell back to another
+    // row, that row becomes the choice that the next load follows.
+    connect(c.lstGames, &Toolkit::ListBox::selectedRowClicked, this,
+        [this] { resumeNext([&] { rememberChoice(); }); });
     connect(c.Label1, &Toolkit::Control::mouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint position) {
             Label1_MouseDown(button, shift, m_controls.Label1->mapToGlobal(position));
@@ -212,13 +216,16 @@ void Form1::Timer1_Timer()
 
 void Form1::lstGames_Click()
 {
-    resumeNext([&] {
-        m_fields.intSelGame = m_controls.lstGames->listIndex();
-        m_fields.strSelGame = m_fields.intSelGame < 0
-            ? std::nullopt
-            : std::optional<QString>(m_controls.lstGames->currentText());
-    });
+    resumeNext([&] { rememberChoice(); });
     resumeNext([&] { ShowGame(); });
+}
+
+void Form1::rememberChoice()
+{
+    m_fields.intSelGame = m_controls.lstGames->listIndex();
+    m_fields.strSelGame = m_fields.intSelGame < 0
+        ? std::nullopt
+        : std::optional<QString>(m_controls.lstGames->currentText());
 }
 
 void Form1::Label1_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pointer)

@@ -88,6 +88,8 @@ private:
     // Uses an address that the user chose and saves it for the next start. Empty when it is
     // saved, else why it is not.
     QString useAndSave(const QUrl &address);
+    // The selected row is the user's choice, by its number and its text.
+    void rememberChoice();
 
     Ui::Form1Controls m_controls;
     Feed::FeedFields m_fields;

@@ -27,7 +27,6 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
             // ended the handler's statement that started it.
             Toolkit::resumeNext([&] { listGames(document, ok); });
             Toolkit::resumeNext([&] { restoreFocus(); });
-            m_loading = false;
             emit loadFinished();
         });
     if (m_feedAddress.url.isEmpty())
@@ -37,20 +36,18 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
 void ScoreFeed::LoadGames()
 {
     // A tick that comes while a load runs is skipped, so loads never nest.
-    if (m_loading || m_feedAddress.url.isEmpty())
+    if (isLoading() || m_feedAddress.url.isEmpty())
         return;
-    m_controls.lstGames.clear();
+    m_controls.lstGames.Clear();
     m_controls.lblBr.setCaption(Texts::loadingBanner);
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
-    m_loading = true;
     m_loader.load(m_feedAddress.url);
 }
 
 void ScoreFeed::abort()
 {
     m_loader.abort();
-    m_loading = false;
 }
 
 void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
@@ -96,7 +93,7 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
         rows.append(rowText(titleOf(item)));
         (*m_fields.arrItems)[static_cast<std::size_t>(k)] = item;
     }
-    m_controls.lstGames.addItems(rows);
+    m_controls.lstGames.AddItems(rows);
 
     m_controls.lblBr.setCaption(Texts::doneBanner);
     m_controls.lblTotGame.setCaption(countText(m_controls.lstGames.listCount()));

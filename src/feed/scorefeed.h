@@ -52,7 +52,9 @@ public:
     // Shows the selected row's match in the detail box; fails when there is nothing to show.
     void ShowGame();
 
-    bool isLoading() const { return m_loading; }
+    // A load runs from LoadGames until its document is in; the listing that follows runs at
+    // once, with no event in between.
+    bool isLoading() const { return m_loader.isLoading(); }
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
@@ -76,7 +78,6 @@ private:
     FeedControls m_controls;
     FeedAddress m_feedAddress;
     Feed::DocumentLoader m_loader;
-    bool m_loading = false;
 };
 
 } // namespace Feed
