@@ -54,11 +54,11 @@ void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
 {
     // A dropped load has taken the focus from the list as it began; the new one gives it back.
     const bool listHadFocus
-        = m_loading ? m_fields.listHadFocus : m_controls.lstGames.isActiveControl();
+        = isLoading() ? m_fields.listHadFocus : m_controls.lstGames.isActiveControl();
     abort();
     m_feedAddress = std::move(address);
     // Nothing of the old feed stays on show, nor is remembered as the match to select again.
-    m_controls.lstGames.clear();
+    m_controls.lstGames.Clear();
     m_controls.lstGames.setEnabled(true);
     m_controls.lblTotGame.setCaption(QString());
     m_controls.lblStatus.setCaption(QString());
