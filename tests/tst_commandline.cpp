@@ -407,10 +407,9 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     QVERIFY(page.open(QIODevice::ReadOnly));
     // roff writes a hyphen that must stay one as "\-".
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
-    for (const QString &message :
-        { Texts::noFeedText, Texts::droppedNotWebText,
-            Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
-            QStringLiteral("Try 'stumpticker --help' for more information.") })
+    for (const QString &message : { Texts::noFeedText, Texts::droppedNotWebText,
+             Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
+             QStringLiteral("Try 'stumpticker --help' for more information.") })
         QVERIFY2(text.contains(message), qPrintable(message));
 }
 
