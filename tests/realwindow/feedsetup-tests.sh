@@ -42,11 +42,7 @@ check() { # description, command...
 }
 
 # The feed on whichever port is free; the server names it.
-"$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log" >/dev/null &
-pids+=($!)
-wait_for 10 test -s "$work/port"
-port=$(<"$work/port")
-wait_for 10 port_open
+start_server "$work/port" "$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log"
 feed_path=/rss/livescores.xml
 rows=("Australia v India " "England v Pakistan " "South Africa v West Indies ")
 requests() { grep -c "GET $1" "$work/feed.log" || true; }
