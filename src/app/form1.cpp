@@ -19,6 +19,7 @@ Form1::Form1(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
           { *m_controls.lstGames, *m_controls.lblBr, *m_controls.lblTotGame,
               *m_controls.lblStatus },
           feedAddress, this, limits)
+    , m_scoreNotices(m_feed, m_fields, *this)
     , m_publisherAddress(publisherAddress)
 {
     wireControls();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scorenotices.h"
 #include "feed/feedfields.h"
 #include "feed/scorefeed.h"
 #include "net/httpfetch.h"
@@ -27,6 +28,7 @@ public:
     const Ui::Form1Controls &controls() const { return m_controls; }
     const Feed::FeedFields &fields() const { return m_fields; }
     bool isLoading() const { return m_feed.isLoading(); }
+    App::ScoreNotices &scoreNotices() { return m_scoreNotices; }
 
     // Event handlers, public so the timeline can be driven without waiting for it.
     void Timer2_Timer();
@@ -57,6 +59,7 @@ private:
     Ui::Form1Controls m_controls;
     Feed::FeedFields m_fields;
     Feed::ScoreFeed m_feed;
+    App::ScoreNotices m_scoreNotices;
     QUrl m_publisherAddress;
     // Where the pointer holds the window, while it follows the pointer by our own hand
     // (there is no window manager to ask).

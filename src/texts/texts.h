@@ -34,4 +34,13 @@ QString helpText();
 QString versionText(const QString &version);
 QString usageErrorText(const QString &problem);
 
+// Desktop notifications of the chosen match's score: the switch, the notification's one
+// action, and why there are none.
+inline const QString notifyMenuText = QStringLiteral("Notify on Score Changes");
+inline const QString notificationActionText = QStringLiteral("Show");
+inline const QString noSessionBusText
+    = QStringLiteral("No D-Bus session bus: desktop notifications are not available.");
+inline const QString notificationsUnavailableText
+    = QStringLiteral("Desktop notifications are not available: %1");
+
 } // namespace Texts
