@@ -28,15 +28,12 @@ ScoreNotices::ScoreNotices(Feed::ScoreFeed &feed, const Feed::FeedFields &fields
     , m_fields(fields)
     , m_window(window)
     , m_notifier(ourSource())
-    , m_whyUnavailable(Desktop::Notifier::whyNoSessionBus())
 {
     connect(&feed, &Feed::ScoreFeed::gameShown, this, &ScoreNotices::gameShown);
     connect(&feed, &Feed::ScoreFeed::loadFinished, this, &ScoreNotices::loadFinished);
     connect(&m_notifier, &Desktop::Notifier::activated, this, &ScoreNotices::bringBackWindow);
-    connect(&m_notifier, &Desktop::Notifier::busMissing, this, [this](const QString &reason) {
-        m_whyUnavailable = reason;
-        emit availabilityChanged();
-    });
+    connect(
+        &m_notifier, &Desktop::Notifier::whyNoBusChanged, this, &ScoreNotices::availabilityChanged);
 }
 
 void ScoreNotices::setEnabled(bool on)
@@ -64,7 +61,8 @@ void ScoreNotices::loadFinished()
     if (listed && m_fields.strSelGame != listed->row)
         listed.reset();
     if (const auto changed = m_watch.loadEnded(listed, m_window.isActiveWindow()))
-        m_notifier.notify(changed->row, changed->tail);
+        // The spaces around a row's text or a score mean nothing in a notification.
+        m_notifier.notify(changed->row.trimmed(), changed->tail.trimmed());
     m_loadedOnce = true;
     if (m_watch.isEnabled())
         m_notifier.connectToBus();

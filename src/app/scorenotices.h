@@ -28,7 +28,7 @@ public:
     void setEnabled(bool on);
     bool isEnabled() const { return m_watch.isEnabled(); }
     // Why the switch cannot work here (no session bus); empty when it may.
-    QString whyUnavailable() const { return m_whyUnavailable; }
+    QString whyUnavailable() const { return m_notifier.whyNoBus(); }
     // The feed is read from another address now: its first load is a first load again.
     void feedAddressChanged() { m_watch.feedAddressChanged(); }
 
@@ -48,7 +48,6 @@ private:
     QWidget &m_window;
     ScoreWatch m_watch;
     Desktop::Notifier m_notifier;
-    QString m_whyUnavailable;
     // The match that the running load's ShowGame showed.
     std::optional<ShownMatch> m_listed;
     bool m_loadedOnce = false;

@@ -38,6 +38,7 @@ struct BusOutcome
 Notifier::Notifier(NotificationSource source, QObject *parent)
     : QObject(parent)
     , m_source(std::move(source))
+    , m_whyNoBus(whyNoSessionBus())
 { }
 
 QString Notifier::whyNoSessionBus()
@@ -56,11 +57,10 @@ void Notifier::connectToBus()
 {
     if (m_bus != Bus::NotAsked)
         return;
-    if (const QString why = whyNoSessionBus(); !why.isEmpty()) {
+    if (!m_whyNoBus.isEmpty()) {
         m_bus = Bus::Missing;
         m_waiting.reset();
-        sayUnavailable(why);
-        emit busMissing(why);
+        sayUnavailable(m_whyNoBus);
         return;
     }
     m_bus = Bus::Connecting;
@@ -83,9 +83,9 @@ void Notifier::busReached(bool connected, const QString &error)
     if (!connected) {
         m_bus = Bus::Missing;
         m_waiting.reset();
-        const QString reason = error.isEmpty() ? Texts::noSessionBusText : error;
-        sayUnavailable(reason);
-        emit busMissing(reason);
+        m_whyNoBus = error.isEmpty() ? Texts::noSessionBusText : error;
+        sayUnavailable(m_whyNoBus);
+        emit whyNoBusChanged();
         return;
     }
     m_bus = Bus::Connected;

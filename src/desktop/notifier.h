@@ -36,6 +36,9 @@ public:
     // Why there is no session bus to reach, found without connecting to one (so without
     // starting one); empty when there may be.
     static QString whyNoSessionBus();
+    // Why this notifier has no session bus: none was named when it was made, or connecting
+    // to it failed. Empty while it has one or may have.
+    QString whyNoBus() const { return m_whyNoBus; }
 
     // Connects to the session bus in the background; later calls do nothing. A notification
     // connects by itself; this only makes the first one quicker.
@@ -52,8 +55,8 @@ signals:
     void shown(uint id);
     // The user invoked the latest notification's default action.
     void activated();
-    // The session bus cannot be reached, for this reason.
-    void busMissing(const QString &reason);
+    // whyNoBus() has changed.
+    void whyNoBusChanged();
 
 private slots:
     // A slot by name, as the bus connects its signals only so.
@@ -80,6 +83,7 @@ private:
     void sayUnavailable(const QString &reason);
 
     NotificationSource m_source;
+    QString m_whyNoBus;
     Bus m_bus = Bus::NotAsked;
     std::optional<QDBusConnection> m_connection;
     std::optional<Notice> m_waiting;
