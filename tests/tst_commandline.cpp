@@ -207,6 +207,10 @@ void TestCommandLine::chooseFeed_data()
         << "" << QByteArray("feed=https://set.example.org/a,b\n") << ""
         << "https://set.example.org/a,b"
         << "";
+    QTest::newRow("';' in the address")
+        << "" << QByteArray("# mine\nfeed = https://set.example.org/live.xml?a=1;b=2\n") << ""
+        << "https://set.example.org/live.xml?a=1;b=2"
+        << "";
     QTest::newRow("empty value counts as unset")
         << "" << QByteArray("feed=\n") << built << built << "";
     QTest::newRow("--feed over settings") << given << settings << built << given << "";

@@ -53,6 +53,26 @@ void ScoreFeed::abort()
     m_loading = false;
 }
 
+void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
+{
+    // A dropped load has taken the focus from the list as it began; the new one gives it back.
+    const bool listHadFocus
+        = m_loading ? m_fields.listHadFocus : m_controls.lstGames.isActiveControl();
+    abort();
+    m_feedAddress = std::move(address);
+    // Nothing of the old feed stays on show, nor is remembered as the match to select again.
+    m_controls.lstGames.clear();
+    m_controls.lstGames.setEnabled(true);
+    m_controls.lblTotGame.setCaption(QString());
+    m_controls.lblStatus.setCaption(QString());
+    m_fields.arrItems.reset();
+    m_fields.intSelGame = 0;
+    m_fields.strSelGame.reset();
+    m_controls.lblBr.setCaption(m_feedAddress.url.isEmpty() ? m_feedAddress.whyNone : QString());
+    LoadGames();
+    m_fields.listHadFocus = listHadFocus;
+}
+
 void ScoreFeed::listGames(const Xml::Document &document, bool ok)
 {
     m_fields.xmlFeed = document;

@@ -56,6 +56,11 @@ public:
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
+    // Reads another feed from now on: a running load is dropped, the window forgets the
+    // old feed's matches and the new feed's load starts at once.
+    void setFeedAddress(Feed::FeedAddress address);
+    const FeedAddress &feedAddress() const { return m_feedAddress; }
+
 signals:
     // A load has ended, whatever became of it.
     void loadFinished();

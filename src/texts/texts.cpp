@@ -26,6 +26,24 @@ QString versionText(const QString &version)
     return QStringLiteral("Stumpticker %1\n").arg(version);
 }
 
+QString aboutText(const QString &version, const QString &feedAddress)
+{
+    return QStringLiteral("Stumpticker %1\n"
+                          "Live cricket scores from an RSS feed, read again every %2 seconds.\n"
+                          "Released under the MIT License.\n"
+                          "\n"
+                          "Feed address: %3")
+        .arg(version)
+        .arg(refreshSeconds)
+        .arg(feedAddress.isEmpty() ? aboutNoFeed : feedAddress);
+}
+
+QString settingsNotSavedText(const QString &reason)
+{
+    return QStringLiteral("The address is in use, but it could not be saved for next time:\n%1")
+        .arg(reason);
+}
+
 QString usageErrorText(const QString &problem)
 {
     return QStringLiteral("stumpticker: %1\nTry 'stumpticker --help' for more information.\n")

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -77,6 +78,19 @@ void processPendingEvents()
 void unload(Form &form)
 {
     form.close();
+}
+
+void passContextMenuToWindow(QWidget &control, QContextMenuEvent *event)
+{
+    QWidget *window = control.window();
+    if (window == &control) {
+        event->ignore();
+        return;
+    }
+    QContextMenuEvent forWindow(event->reason(), control.mapTo(window, event->pos()),
+        event->globalPos(), event->modifiers());
+    QCoreApplication::sendEvent(window, &forWindow);
+    event->setAccepted(forWindow.isAccepted());
 }
 
 } // namespace Toolkit

@@ -48,4 +48,9 @@ void processPendingEvents();
 // Closes the window for good; when it is the last one, the program ends.
 void unload(Form &form);
 
+// Hands a control's context-menu request to its window, whose one menu serves every control
+// alike: the controls keep the pointer to themselves, which also stops Qt from passing the
+// request on.
+void passContextMenuToWindow(QWidget &control, QContextMenuEvent *event);
+
 } // namespace Toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/listbox.h"
 
+#include "toolkit/form.h"
 #include "toolkit/operationerror.h"
 
 #include <QMouseEvent>
@@ -114,6 +115,11 @@ bool ListBox::viewportEvent(QEvent *event)
         break;
     }
     return QListWidget::viewportEvent(event);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    passContextMenuToWindow(*this, event);
 }
 
 } // namespace Toolkit

@@ -8,7 +8,8 @@ namespace Toolkit {
 // 16-bit, as the window's code keeps them. Click is raised only when the user changes the
 // selection, by mouse or keyboard; clearing, adding rows and setting the row raise none.
 // The user chooses rows with the left button or the keyboard and can move the selection but
-// never clear it; other buttons leave it alone (the list has no context menu).
+// never clear it; other buttons leave it alone (the list has no context menu of its own: it
+// asks for its window's).
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(
         const QModelIndex &index, const QEvent *event) const override;
     bool viewportEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // Programmatic changes must not look like the user's choice.
