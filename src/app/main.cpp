@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/feedchoice.h"
 #include "app/form1.h"
+#include "app/scorenotices.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -41,6 +42,8 @@ int main(int argc, char *argv[])
     Form1 form(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
                    QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    form.setSettingsFile(App::settingsFilePath());
+    form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
     if constexpr (Addresses::refreshIntervalMs > 0)
         form.controls().Timer1->setInterval(Addresses::refreshIntervalMs);
     form.loadAndShow();

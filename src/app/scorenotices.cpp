@@ -1,5 +1,6 @@
 #include "app/scorenotices.h"
 
+#include "app/settingsfile.h"
 #include "feed/feedfields.h"
 #include "feed/scorefeed.h"
 #include "texts/texts.h"
@@ -22,6 +23,12 @@ Desktop::NotificationSource ourSource()
 }
 
 } // namespace
+
+bool notifySetting(const QString &settingsFile)
+{
+    const std::optional<QString> value = SettingsFile(settingsFile).value(u"notify");
+    return value && value->compare(u"true", Qt::CaseInsensitive) == 0;
+}
 
 ScoreNotices::ScoreNotices(Feed::ScoreFeed &feed, const Feed::FeedFields &fields, QWidget &window)
     : m_feed(feed)

@@ -15,6 +15,9 @@ struct FeedFields;
 
 namespace App {
 
+// The settings file's "notify" key: notifications are on when it says "true".
+bool notifySetting(const QString &settingsFile);
+
 // Tells the desktop when the chosen match's score changes while the window is out of view,
 // once switched on: follows the feed's loads and the user's choices, and sends a desktop
 // notification whose action brings the window back. Off, the session bus is never touched.

@@ -70,5 +70,7 @@ inline const QString noSessionBusText
     = QStringLiteral("No D-Bus session bus: desktop notifications are not available.");
 inline const QString notificationsUnavailableText
     = QStringLiteral("Desktop notifications are not available: %1");
+inline const QString notifySettingNotSavedText
+    = QStringLiteral("Notifications switched for this run only: %1");
 
 } // namespace Texts
