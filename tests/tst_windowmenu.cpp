@@ -16,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -395,6 +396,10 @@ void TestWindowMenu::dialogAddresses()
     const QString hostAndPort = QStringLiteral("127.0.0.1:%1").arg(m_server->port());
     typed.replace("%1", hostAndPort);
     used.replace("%1", hostAndPort);
+    // The server is asked for the path and query exactly as typed.
+    const QString target = QUrl(used).toString(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    if (!used.isEmpty())
+        m_server->serve(target, testData("one.xml"));
     loadThreeMatches();
     const QUrl before = m_form->feedAddress().url;
 
@@ -434,14 +439,14 @@ void TestWindowMenu::dialogAddresses()
     QCOMPARE(c->lblStatus->caption(), "");
     QVERIFY(loads.wait(10'000));
     if (QUrl(used).host() == "127.0.0.1") {
-        QCOMPARE(m_server->requestCount(QUrl(used).path()), 1);
+        QCOMPARE(m_server->requestCount(target), 1);
         QCOMPARE(rowsOf(*c->lstGames), oneRow);
         QCOMPARE(c->lblTotGame->caption(), "1 Match");
         QCOMPARE(c->lstGames->listIndex(), 0);
         QVERIFY(c->lblStatus->caption().startsWith("MATCH : SRI LANKA V BANGLADESH"));
         // And the refresh reads the new feed from then on.
         QVERIFY(runLoad(*m_form, &Form1::Timer1_Timer));
-        QCOMPARE(m_server->requestCount(QUrl(used).path()), 2);
+        QCOMPARE(m_server->requestCount(target), 2);
     }
     QCOMPARE(m_server->requestCount(feedPath), 1);
 }
@@ -508,16 +513,11 @@ void TestWindowMenu::dialogDropsTheRunningLoad()
 
 void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
 {
-    // A folder the program may not write into.
-    QDir(m_home->path()).mkpath("stumpticker");
-    QFile::setPermissions(
-        m_home->filePath("stumpticker"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const auto writable = qScopeGuard([this] {
-        QFile::setPermissions(m_home->filePath("stumpticker"),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    });
-    if (QFile probe(m_home->filePath("stumpticker/probe")); probe.open(QIODevice::WriteOnly))
-        QSKIP("this user writes into read-only folders");
+    // A file stands where the settings folder should be: no one, root included, can write
+    // the settings file there.
+    QFile blocker(m_home->filePath("stumpticker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     loadThreeMatches();
 
     App::FeedDialog *dialog = openDialog();
@@ -540,7 +540,7 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_form->feedAddress().url, m_server->url(otherPath));
-    QCOMPARE(settingsText(), QByteArray());
+    QVERIFY(QFileInfo(m_home->filePath("stumpticker")).isFile());
 
     // Opened again, the dialog asks as before.
     QVERIFY(openDialog() == dialog);

@@ -170,7 +170,13 @@ QMessageBox *Form1::aboutBox() const
 QString Form1::useAndSave(const QUrl &address)
 {
     useFeedAddress(Feed::FeedAddress(address));
-    return {};
+    if (m_settingsFile.isEmpty())
+        return {};
+    App::SettingsFile settings(m_settingsFile);
+    // Written encoded, as the program reads it back: the address the server is asked for.
+    if (settings.setValue(QStringLiteral("feed"), QString::fromUtf8(address.toEncoded())))
+        return {};
+    return settings.errorString();
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
