@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/scorenotices.h"
+#include "app/windowmenu.h"
 #include "desktop/notifier.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -10,8 +11,12 @@
 #include "httptestserver.h"
 #include "testdata.h"
 
+#include <QAction>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -104,15 +109,34 @@ struct Window
 
     Window() { form.loadAndShow(); }
 
+    QString path = feedPath;
+
     void serveOrFail(const QString &feed)
     {
         if (feed == "500")
-            server.serve(feedPath, "oops", 500, "text/plain");
+            server.serve(path, "oops", 500, "text/plain");
         else
-            server.serve(feedPath, testData(feed));
+            server.serve(path, testData(feed));
     }
     bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
     bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
+    // The user gives another address, of a feed served there, which loads at once.
+    bool moveTo(const QString &newPath, const QString &feed)
+    {
+        path = newPath;
+        serveOrFail(feed);
+        QSignalSpy finished(&form, &Form1::loadFinished);
+        form.useFeedAddress(Feed::FeedAddress(server.url(path)));
+        return finished.wait(10'000);
+    }
+    QAction *notifyEntry()
+    {
+        for (QAction *action : form.windowMenu().menu().actions()) {
+            if (action->text() == Texts::notifyMenuText)
+                return action;
+        }
+        return nullptr;
+    }
     const Desktop::Notifier &notifier() { return form.scoreNotices().notifier(); }
 
     void userSelects(int row)
@@ -153,6 +177,7 @@ private slots:
     void theActionBringsTheWindowBack();
     void withoutAServiceTheWindowGoesOn();
     void withoutASessionBus();
+    void theMenuSwitchesAndSaves();
 
 private:
     std::unique_ptr<Dunst> startDunst();
@@ -221,7 +246,9 @@ std::unique_ptr<Dunst> TestNotifications::startDunst()
 
 void TestNotifications::whenToNotify_data()
 {
-    QTest::addColumn<QStringList>("feeds"); // the start-up load's, then one for each refresh
+    // The start-up load's, then one for each refresh; "moved:" a feed at another address
+    // that the user gives.
+    QTest::addColumn<QStringList>("feeds");
     QTest::addColumn<int>("chosen"); // by the user after the start-up load; -1: no choice
     QTest::addColumn<bool>("switchedOn");
     QTest::addColumn<bool>("windowActive"); // during the refreshes
@@ -255,6 +282,11 @@ void TestNotifications::whenToNotify_data()
         << QStringList { three, australia251 } << -1 << true << true << QStringList {};
     QTest::newRow("switched off") << QStringList { three, australia251 } << -1 << false << false
                                   << QStringList {};
+    QTest::newRow("the feed address changes")
+        << QStringList { three, "moved:" + australia251 } << -1 << true << false << QStringList {};
+    QTest::newRow("the feed address changes, then the score")
+        << QStringList { three, "moved:" + australia251, australia260 } << -1 << true << false
+        << QStringList { australia + "Australia 260/7 (72 ov)" };
     QTest::newRow("two changes, one replacing the other")
         << QStringList { three, australia251, australia260 } << -1 << true << false
         << QStringList { australia + "Australia 251/6 (69 ov)",
@@ -282,8 +314,12 @@ void TestNotifications::whenToNotify()
         QVERIFY(w.putOtherWorkInFront());
     QCOMPARE(w.form.isActiveWindow(), windowActive);
     for (const QString &feed : feeds.sliced(1)) {
-        w.serveOrFail(feed);
-        QVERIFY(w.refresh());
+        if (feed.startsWith("moved:")) {
+            QVERIFY(w.moveTo("/elsewhere/live.xml", feed.section(u':', 1)));
+        } else {
+            w.serveOrFail(feed);
+            QVERIFY(w.refresh());
+        }
         // Each notification is answered before the next load, as a refresh later would be.
         QTRY_VERIFY(w.notifier().isIdle());
     }
@@ -367,6 +403,10 @@ void TestNotifications::withoutASessionBus()
         qputenv("XDG_RUNTIME_DIR", runtimeDir);
 
     QCOMPARE(w->form.scoreNotices().whyUnavailable(), Texts::noSessionBusText);
+    QAction *entry = w->notifyEntry();
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+    QCOMPARE(entry->toolTip(), Texts::noSessionBusText);
     QSignalSpy availability(&w->form.scoreNotices(), &App::ScoreNotices::availabilityChanged);
     w->form.scoreNotices().setEnabled(true);
     w->serveOrFail("three.xml");
@@ -379,6 +419,65 @@ void TestNotifications::withoutASessionBus()
     QCOMPARE(
         unavailableWarnings, { Texts::notificationsUnavailableText.arg(Texts::noSessionBusText) });
     QCOMPARE(availability.count(), 0);
+}
+
+void TestNotifications::theMenuSwitchesAndSaves()
+{
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+    const QString settingsPath = m_scratch.filePath("config/stumpticker/stumpticker.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).path()));
+    const QByteArray before = "# my feed\n[General]\nfeed=http://scores.example.org/live.xml\n";
+    QFile settings(settingsPath);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(before);
+    settings.close();
+    QVERIFY(!App::notifySetting(settingsPath));
+
+    Window w;
+    w.form.setSettingsFile(settingsPath);
+    w.form.setNotifyOnScoreChanges(App::notifySetting(settingsPath));
+    QAction *entry = w.notifyEntry();
+    QVERIFY(entry);
+    QVERIFY(entry->isCheckable());
+    QVERIFY(!entry->isChecked());
+    QVERIFY(entry->isEnabled());
+    // No tooltip of its own (the menu shows none): the action's text stands in.
+    QCOMPARE(entry->toolTip(), Texts::notifyMenuText);
+
+    entry->trigger();
+    QVERIFY(entry->isChecked());
+    QVERIFY(w.form.scoreNotices().isEnabled());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), before + "notify=true\n");
+    settings.close();
+    QVERIFY(App::notifySetting(settingsPath));
+
+    // Switched on, a change is notified.
+    w.serveOrFail("three.xml");
+    QVERIFY(w.startupLoad());
+    QVERIFY(w.putOtherWorkInFront());
+    w.serveOrFail("three-australia-251.xml");
+    QVERIFY(w.refresh());
+    QTRY_COMPARE(m_dunst->received().size(), 1);
+
+    // Switched off again: the next change is not.
+    entry->trigger();
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!w.form.scoreNotices().isEnabled());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), before + "notify=false\n");
+    settings.close();
+    QVERIFY(!App::notifySetting(settingsPath));
+    w.serveOrFail("three-australia-260.xml");
+    QVERIFY(w.refresh());
+    QVERIFY(w.notifier().isIdle());
+    QCOMPARE(m_dunst->received().size(), 1);
+
+    // Started with the key on, the entry shows it.
+    Window next;
+    next.form.setNotifyOnScoreChanges(true);
+    QVERIFY(next.notifyEntry()->isChecked());
 }
 
 QTEST_MAIN(TestNotifications)
