@@ -5,7 +5,9 @@
 
 #include "addresses.h"
 #include "app/application.h"
+#include "app/feedchoice.h"
 #include "app/form1.h"
+#include "app/scorenotices.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -101,6 +103,7 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     App::configure(application);
     times.configured = bootTimeMs();
     Form1 form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
     times.constructed = bootTimeMs();
     StartupProbe probe(form, times, exitAtPaint);
     form.loadAndShow();

@@ -41,6 +41,12 @@ Notifier::Notifier(NotificationSource source, QObject *parent)
     , m_whyNoBus(whyNoSessionBus())
 { }
 
+Notifier::~Notifier()
+{
+    if (m_connecting)
+        m_connecting->wait();
+}
+
 QString Notifier::whyNoSessionBus()
 {
     // Without an address the bus library would start a bus daemon of its own (X11's
@@ -67,15 +73,17 @@ void Notifier::connectToBus()
     // The first use of the session bus connects to it and waits for its greeting: on a thread
     // of its own, so that a bus that is slow to answer keeps nothing else waiting.
     const auto outcome = std::make_shared<BusOutcome>();
-    QThread *const thread = QThread::create([outcome] {
+    m_connecting = QThread::create([outcome] {
         const QDBusConnection bus = QDBusConnection::sessionBus();
         outcome->connected = bus.isConnected();
         outcome->error = bus.lastError().message();
     });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(thread, &QThread::finished, this,
-        [this, outcome] { busReached(outcome->connected, outcome->error); });
-    thread->start();
+    m_connecting->setParent(this);
+    connect(m_connecting, &QThread::finished, this, [this, outcome] {
+        m_connecting->deleteLater();
+        busReached(outcome->connected, outcome->error);
+    });
+    m_connecting->start();
 }
 
 void Notifier::busReached(bool connected, const QString &error)

@@ -2,11 +2,13 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
 class QDBusPendingCallWatcher;
+class QThread;
 
 namespace Desktop {
 
@@ -32,6 +34,9 @@ class Notifier : public QObject
 
 public:
     explicit Notifier(NotificationSource source, QObject *parent = nullptr);
+    // Waits for a connection being made: the bus library must not be in the middle of one
+    // as the program's end takes it down.
+    ~Notifier() override;
 
     // Why there is no session bus to reach, found without connecting to one (so without
     // starting one); empty when there may be.
@@ -85,6 +90,7 @@ private:
     NotificationSource m_source;
     QString m_whyNoBus;
     Bus m_bus = Bus::NotAsked;
+    QPointer<QThread> m_connecting;
     std::optional<QDBusConnection> m_connection;
     std::optional<Notice> m_waiting;
     bool m_inFlight = false;
