@@ -402,7 +402,7 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     // roff writes a hyphen that must stay one as "\-".
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
     for (const QString &message :
-        { Texts::noFeedText, Texts::droppedNotWebText, Texts::droppedNotSavedText,
+        { Texts::noFeedText, Texts::droppedNotWebText,
             Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
             QStringLiteral("Try 'stumpticker --help' for more information."), Texts::notifyMenuText,
             Texts::noSessionBusText,

@@ -5,6 +5,7 @@
 #include "toolkit/statements.h"
 #include "toolkit/timer.h"
 
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,7 +23,27 @@ private slots:
     void timerTicksOnlyWhileEnabled();
     void failingStatementIsSkipped();
     void controlsKeepPointerMovesFromTheForm();
+    void controlsHandContextMenusToTheForm_data();
+    void controlsHandContextMenusToTheForm();
 };
+
+namespace {
+
+// A form that notes the context-menu requests it hears, where they are in its own pixels.
+class MenuForm : public Toolkit::Form
+{
+public:
+    QList<QPoint> requests;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        requests << event->pos();
+        event->accept();
+    }
+};
+
+} // namespace
 
 void TestToolkit::labelCaptionReadsBackExactly_data()
 {
@@ -169,6 +190,47 @@ void TestToolkit::controlsKeepPointerMovesFromTheForm()
     QCOMPARE(formMoves.count(), 0);
     QTest::mouseMove(&form, QPoint(150, 80));
     QCOMPARE(formMoves.count(), 1);
+}
+
+void TestToolkit::controlsHandContextMenusToTheForm_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("label") << "label" << true;
+    QTest::newRow("list row") << "list" << true;
+    QTest::newRow("row of a disabled list") << "list" << false;
+    QTest::newRow("the form itself") << "form" << true;
+}
+
+void TestToolkit::controlsHandContextMenusToTheForm()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, enabled);
+    MenuForm form;
+    form.resize(300, 200);
+    Toolkit::Label label(&form);
+    label.setGeometry(10, 10, 50, 20);
+    label.setCaption("label");
+    Toolkit::ListBox list(&form);
+    list.setGeometry(100, 50, 150, 100);
+    list.addItems({ "first", "second" });
+    list.setListIndex(0);
+    list.setEnabled(enabled);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy clicks(&list, &Toolkit::ListBox::click);
+
+    // A right click through the window system, as a person's comes.
+    QWidget *target = control == "label" ? static_cast<QWidget *>(&label)
+        : control == "list"              ? list.viewport()
+                                         : &form;
+    const QPoint at = control == "list" ? list.visualItemRect(list.item(1)).center() : QPoint(5, 5);
+    const QPoint inForm = target->mapTo(&form, at);
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, inForm);
+
+    QCOMPARE(form.requests, QList<QPoint> { inForm });
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(clicks.count(), 0);
 }
 
 QTEST_MAIN(TestToolkit)

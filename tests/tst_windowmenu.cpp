@@ -69,6 +69,7 @@ private slots:
     void menuOpensAndChangesNothing_data();
     void menuOpensAndChangesNothing();
     void menuIsMadeOnFirstUse();
+    void aNewUserChoosesTheFeed();
     void menuEntries_data();
     void menuEntries();
     void f5RefreshesAtOnce();
@@ -77,10 +78,11 @@ private slots:
     void dialogCancelChangesNothing_data();
     void dialogCancelChangesNothing();
     void dialogDropsTheRunningLoad();
+    void unsavedAddressIsUsedAndSaidSo_data();
     void unsavedAddressIsUsedAndSaidSo();
     void drops_data();
     void drops();
-    void dropMessagesFitTheProgressLine();
+    void progressLineMessagesFitOnOneLine();
 
 private:
     void loadThreeMatches();
@@ -93,6 +95,8 @@ private:
     QMenu *openMenu(Way way);
     void choose(QMenu &menu, const QString &entry, Way way);
     App::FeedDialog *openDialog();
+    // Drags data over the details box and drops it there; true when the window took it.
+    bool dropOnWindow(const QMimeData &data);
     QByteArray settingsText() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -170,6 +174,18 @@ App::FeedDialog *TestWindowMenu::openDialog()
     choose(*menu, Texts::menuFeedAddress, Way::Mouse);
     App::FeedDialog *dialog = m_form->feedDialog();
     return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+bool TestWindowMenu::dropOnWindow(const QMimeData &data)
+{
+    const QPoint at = inWindow(c->lblStatus, c->lblStatus->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_form.get(), &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(m_form.get(), &drop);
+    return drop.isAccepted();
 }
 
 QByteArray TestWindowMenu::settingsText() const
@@ -271,6 +287,50 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     QCOMPARE(entries,
         QStringList({ "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
             "Notify on Score Changes", "-", "About Stumpticker", "Close" }));
+}
+
+void TestWindowMenu::aNewUserChoosesTheFeed()
+{
+    // The window as a new user first sees it: no feed, the list disabled and empty.
+    m_form = std::make_unique<Form1>(Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
+    m_form->setSettingsFile(m_home->filePath("stumpticker/stumpticker.conf"));
+    c = &m_form->controls();
+    m_form->loadAndShow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->Timer2_Timer();
+    QVERIFY(!c->lstGames->isEnabled());
+    QCOMPARE(c->lblBr->caption(), Texts::noFeedText);
+
+    // The progress line says to right-click: on the list, as anywhere else, that opens the menu.
+    QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
+        inWindow(c->lstGames->viewport(), c->lstGames->viewport()->rect().center()));
+    QMenu &menu = m_form->windowMenu().menu();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    choose(menu, Texts::menuAbout, Way::Keyboard);
+    QVERIFY(m_form->aboutBox());
+    QVERIFY2(m_form->aboutBox()->text().endsWith("Feed address: none set"),
+        qPrintable(m_form->aboutBox()->text()));
+    QTest::keyClick(m_form->aboutBox(), Qt::Key_Return);
+    QTRY_VERIFY(!m_form->aboutBox()->isVisible());
+
+    App::FeedDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->field().text(), "");
+    QVERIFY(!dialog->okButton()->isEnabled());
+    QCOMPARE(dialog->message().text(), Texts::feedDialogEmpty);
+    QTest::keyClicks(&dialog->field(), m_server->url(feedPath).toString());
+    QVERIFY(dialog->okButton()->isEnabled());
+    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(m_form->isLoading());
+    QVERIFY(loads.wait(10'000));
+    QCOMPARE(rowsOf(*c->lstGames), threeRows);
+    QCOMPARE(c->lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(settingsText(), "feed=" + m_server->url(feedPath).toEncoded() + "\n");
+    // And the refresh goes on with it.
+    QVERIFY(runLoad(*m_form, &Form1::Timer1_Timer));
+    QCOMPARE(m_server->requestCount(feedPath), 2);
 }
 
 void TestWindowMenu::menuEntries_data()
@@ -511,8 +571,16 @@ void TestWindowMenu::dialogDropsTheRunningLoad()
     QCOMPARE(c->lblBr->caption(), Texts::doneBanner);
 }
 
+void TestWindowMenu::unsavedAddressIsUsedAndSaidSo_data()
+{
+    QTest::addColumn<bool>("dropped"); // else typed into the dialog
+    QTest::newRow("typed into the dialog") << false;
+    QTest::newRow("dropped on the window") << true;
+}
+
 void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
 {
+    QFETCH(bool, dropped);
     // A file stands where the settings folder should be: no one, root included, can write
     // the settings file there.
     QFile blocker(m_home->filePath("stumpticker"));
@@ -520,18 +588,27 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     blocker.close();
     loadThreeMatches();
 
-    App::FeedDialog *dialog = openDialog();
-    QVERIFY(dialog);
-    dialog->field().selectAll();
-    QTest::keyClicks(&dialog->field(), m_server->url(otherPath).toString());
     QSignalSpy loads(m_form.get(), &Form1::loadFinished);
-    QTest::keyClick(&dialog->field(), Qt::Key_Return);
+    if (dropped) {
+        QMimeData data;
+        data.setUrls({ m_server->url(otherPath) });
+        QVERIFY(dropOnWindow(data));
+    } else {
+        App::FeedDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        dialog->field().selectAll();
+        QTest::keyClicks(&dialog->field(), m_server->url(otherPath).toString());
+        QTest::keyClick(&dialog->field(), Qt::Key_Return);
+    }
 
-    // Used for this run all the same, and the dialog stays to say it was not saved.
+    // Used for this run all the same, and the dialog stays, or opens, to say it was not saved.
     QCOMPARE(m_form->feedAddress().url, m_server->url(otherPath));
     QVERIFY(loads.wait(10'000));
     QCOMPARE(rowsOf(*c->lstGames), oneRow);
-    QVERIFY(dialog->isVisible());
+    App::FeedDialog *dialog = m_form->feedDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->field().text(), m_server->url(otherPath).toString());
     QVERIFY2(dialog->message().isVisible()
             && dialog->message().text().startsWith(Texts::settingsNotSavedText(QString())),
         qPrintable(dialog->message().text()));
@@ -596,14 +673,10 @@ void TestWindowMenu::drops()
     if (format != "uri-list")
         data.setText(dropped);
     // Dropped on the details, as a person lets go of a link over the window.
-    const QPoint at = inWindow(c->lblStatus, c->lblStatus->rect().center());
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(m_form.get(), &enter);
-    QVERIFY(enter.isAccepted());
     QSignalSpy loads(m_form.get(), &Form1::loadFinished);
-    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(m_form.get(), &drop);
-    QVERIFY(drop.isAccepted());
+    QVERIFY(dropOnWindow(data));
+    // Nothing asks anything: a drop needs no confirmation.
+    QVERIFY(!m_form->feedDialog());
 
     if (used.isEmpty()) {
         QCOMPARE(c->lblBr->caption(), Texts::droppedNotWebText);
@@ -622,9 +695,9 @@ void TestWindowMenu::drops()
     QCOMPARE(c->lblBr->caption(), Texts::doneBanner);
 }
 
-void TestWindowMenu::dropMessagesFitTheProgressLine()
+void TestWindowMenu::progressLineMessagesFitOnOneLine()
 {
-    for (const QString &text : { Texts::droppedNotWebText, Texts::droppedNotSavedText }) {
+    for (const QString &text : { Texts::noFeedText, Texts::droppedNotWebText }) {
         c->lblBr->setCaption(text);
         QVERIFY2(
             c->lblBr->fontMetrics().horizontalAdvance(text) <= c->lblBr->contentsRect().width(),

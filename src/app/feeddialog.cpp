@@ -97,14 +97,21 @@ void FeedDialog::accept()
     if (address.isEmpty() || !okButton())
         return;
     const QString notSaved = m_useAddress(address);
-    if (notSaved.isEmpty()) {
+    if (notSaved.isEmpty())
         QDialog::accept();
-        return;
-    }
+    else
+        reportNotSaved(address, notSaved);
+}
+
+void FeedDialog::reportNotSaved(const QUrl &address, const QString &reason)
+{
     // In use already: what is left is to tell the user, and let them close the dialog.
-    m_buttons->setStandardButtons(QDialogButtonBox::Close);
+    m_field->setText(address.toString());
     m_field->setReadOnly(true);
-    say(Texts::settingsNotSavedText(notSaved));
+    m_buttons->setStandardButtons(QDialogButtonBox::Close);
+    say(Texts::settingsNotSavedText(reason));
+    if (!isVisible())
+        open();
     m_buttons->button(QDialogButtonBox::Close)->setFocus();
 }
 

@@ -28,6 +28,9 @@ public:
 
     // Opens, window-modal, with the address in use (empty: none) in the field.
     void start(const QUrl &addressInUse);
+    // Says that an address, in use already, could not be saved, and why; opens if it is not
+    // open, with only Close left to press.
+    void reportNotSaved(const QUrl &address, const QString &reason);
 
     QLineEdit &field() const { return *m_field; }
     QLabel &message() const { return *m_message; }

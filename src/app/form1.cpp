@@ -134,13 +134,18 @@ void Form1::contextMenuEvent(QContextMenuEvent *event)
         openWindowMenuAtFocus();
 }
 
-void Form1::openFeedDialog()
+App::FeedDialog &Form1::ensureFeedDialog()
 {
     if (!m_feedDialog) {
         m_feedDialog = new App::FeedDialog(
             [this](const QUrl &address) { return useAndSave(address); }, this);
     }
-    m_feedDialog->start(feedAddress().url);
+    return *m_feedDialog;
+}
+
+void Form1::openFeedDialog()
+{
+    ensureFeedDialog().start(feedAddress().url);
 }
 
 void Form1::openAbout()
@@ -203,8 +208,9 @@ void Form1::dropEvent(QDropEvent *event)
         return;
     }
     activateWindow();
-    if (!useAndSave(address).isEmpty())
-        m_controls.lblBr->setCaption(Texts::droppedNotSavedText);
+    // As if typed into the dialog and confirmed: the dialog says what could not be saved.
+    if (const QString notSaved = useAndSave(address); !notSaved.isEmpty())
+        ensureFeedDialog().reportNotSaved(address, notSaved);
 }
 
 void Form1::Form_Load()

@@ -71,6 +71,8 @@ public:
     // Where the keyboard is: beside the control that has the focus.
     void openWindowMenuAtFocus();
     void openFeedDialog();
+    // The dialog, made now if it has not been yet.
+    App::FeedDialog &ensureFeedDialog();
     void openAbout();
     App::FeedDialog *feedDialog() const;
     QMessageBox *aboutBox() const;

@@ -52,8 +52,6 @@ QString aboutText(const QString &version, const QString &feedAddress);
 QString settingsNotSavedText(const QString &reason);
 inline const QString droppedNotWebText
     = QStringLiteral("Dropped text is not an http, https or feed: address.");
-inline const QString droppedNotSavedText
-    = QStringLiteral("Feed in use, but not saved: stumpticker.conf cannot be written.");
 
 // The settings file's failures to save, as the program says them (path, reason).
 inline const QString settingsNotReadText = QStringLiteral("Cannot read %1: %2");

@@ -3,6 +3,7 @@
 #include "toolkit/form.h"
 #include "toolkit/operationerror.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <limits>
@@ -111,6 +112,11 @@ bool ListBox::viewportEvent(QEvent *event)
             return true;
         }
         break;
+    case QEvent::ContextMenu:
+        // Straight from the rows, as a disabled list (before the first load, during each
+        // load) would drop the request.
+        passContextMenuToWindow(*viewport(), static_cast<QContextMenuEvent *>(event));
+        return true;
     default:
         break;
     }
