@@ -5,7 +5,9 @@
 
 #include "addresses.h"
 #include "app/application.h"
+#include "app/feedchoice.h"
 #include "app/form1.h"
+#include "app/scorenotices.h"
 #include "app/singleinstance.h"
 
 #include "benchsupport.h"
@@ -110,6 +112,7 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
         qFatal("another bench owns the name: let it finish before measuring");
     times.claimed = bootTimeMs();
     Form1 form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
     times.constructed = bootTimeMs();
     StartupProbe probe(form, times, exitAtPaint);
     form.loadAndShow();

@@ -409,7 +409,10 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
     for (const QString &message : { Texts::noFeedText, Texts::droppedNotWebText,
              Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
-             QStringLiteral("Try 'stumpticker --help' for more information.") })
+             QStringLiteral("Try 'stumpticker --help' for more information."),
+             Texts::notifyMenuText, Texts::noSessionBusText,
+             Texts::notificationsUnavailableText.section(u'%', 0, 0).trimmed(),
+             Texts::notifySettingNotSavedText.section(u'%', 0, 0).trimmed() })
         QVERIFY2(text.contains(message), qPrintable(message));
 }
 

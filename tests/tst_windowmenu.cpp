@@ -152,10 +152,10 @@ void TestWindowMenu::choose(QMenu &menu, const QString &entry, Way way)
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(*found).center());
         return;
     }
-    // Down from no active entry to the first, then on to the one wanted (separators are
-    // passed over), and Return.
+    // Down from no active entry to the first, then on to the one wanted (separators and
+    // disabled entries are passed over), and Return.
     for (QAction *action : entries) {
-        if (action->isSeparator())
+        if (action->isSeparator() || !action->isEnabled())
             continue;
         QTest::keyClick(&menu, Qt::Key_Down);
         if (action == *found)
@@ -248,7 +248,7 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     }
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QCOMPARE(menu.actions().size(), 6); // five entries and a separator
+    QCOMPARE(menu.actions().size(), 8); // six entries and two separators
     // A second right click while it is open opens no second menu.
     m_form->openWindowMenu(QPoint(10, 10));
     QCOMPARE(m_form->findChildren<QMenu *>().size(), 1);
@@ -285,7 +285,7 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
         QStringList({ "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
-            "About Stumpticker", "Close" }));
+            "Notify on Score Changes", "-", "About Stumpticker", "Close" }));
 }
 
 void TestWindowMenu::aNewUserChoosesTheFeed()

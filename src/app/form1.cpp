@@ -29,6 +29,7 @@ Form1::Form1(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
           { *m_controls.lstGames, *m_controls.lblBr, *m_controls.lblTotGame,
               *m_controls.lblStatus },
           feedAddress, this, limits)
+    , m_scoreNotices(m_feed, m_fields, *this)
     , m_publisherAddress(publisherAddress)
     , m_windowMenu(new App::WindowMenu(*this))
 {
@@ -76,6 +77,11 @@ void Form1::wireMenu()
     connect(menu, &App::WindowMenu::publisherSiteChosen, this, &Form1::Image2_Click);
     connect(menu, &App::WindowMenu::aboutChosen, this, &Form1::openAbout);
     connect(menu, &App::WindowMenu::closeChosen, this, &Form1::Label2_Click);
+    connect(menu, &App::WindowMenu::notifyOnScoreChangesChosen, this,
+        &Form1::chooseNotifyOnScoreChanges);
+    connect(&m_scoreNotices, &App::ScoreNotices::availabilityChanged, this,
+        &Form1::showNotifyOnScoreChanges);
+    showNotifyOnScoreChanges();
 
     // The keys that open a context menu wherever the focus is in the window, and F5.
     for (const QKeySequence &keys :
@@ -85,6 +91,29 @@ void Form1::wireMenu()
     }
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
         &Form1::refreshNow);
+}
+
+void Form1::setNotifyOnScoreChanges(bool on)
+{
+    m_scoreNotices.setEnabled(on);
+    showNotifyOnScoreChanges();
+}
+
+void Form1::chooseNotifyOnScoreChanges(bool on)
+{
+    setNotifyOnScoreChanges(on);
+    if (m_settingsFile.isEmpty())
+        return;
+    App::SettingsFile settings(m_settingsFile);
+    if (!settings.setValue(
+            QStringLiteral("notify"), on ? QStringLiteral("true") : QStringLiteral("false")))
+        m_controls.lblBr->setCaption(Texts::notifySettingNotSavedText.arg(settings.errorString()));
+}
+
+void Form1::showNotifyOnScoreChanges()
+{
+    m_windowMenu->showNotifyOnScoreChanges(
+        m_scoreNotices.isEnabled(), m_scoreNotices.whyUnavailable());
 }
 
 void Form1::openWindowMenu(QPoint globalPosition)

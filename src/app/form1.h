@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/scorenotices.h"
 #include "feed/feedfields.h"
 #include "feed/scorefeed.h"
 #include "net/httpfetch.h"
@@ -35,6 +36,9 @@ public:
     const Ui::Form1Controls &controls() const { return m_controls; }
     const Feed::FeedFields &fields() const { return m_fields; }
     bool isLoading() const { return m_feed.isLoading(); }
+    App::ScoreNotices &scoreNotices() { return m_scoreNotices; }
+    // Desktop notifications of the chosen match's score changes, for this run.
+    void setNotifyOnScoreChanges(bool on);
 
     // Event handlers, public so the timeline can be driven without waiting for it.
     void Timer2_Timer();
@@ -51,7 +55,11 @@ public:
     // The menu's Refresh Now and F5: a load at once, skipped while one runs, as every load.
     void refreshNow() { LoadGames(); }
     // Reads another feed from now on, starting at once.
-    void useFeedAddress(const Feed::FeedAddress &address) { m_feed.setFeedAddress(address); }
+    void useFeedAddress(const Feed::FeedAddress &address)
+    {
+        m_scoreNotices.feedAddressChanged();
+        m_feed.setFeedAddress(address);
+    }
     const Feed::FeedAddress &feedAddress() const { return m_feed.feedAddress(); }
     // Where an address that the user chooses is saved for the next start; none: not saved.
     void setSettingsFile(const QString &path) { m_settingsFile = path; }
@@ -85,6 +93,9 @@ protected:
 private:
     void wireControls();
     void wireMenu();
+    // The menu's "Notify on Score Changes": switches, and saves the choice for next time.
+    void chooseNotifyOnScoreChanges(bool on);
+    void showNotifyOnScoreChanges();
     // Uses an address that the user chose and saves it for the next start. Empty when it is
     // saved, else why it is not.
     QString useAndSave(const QUrl &address);
@@ -94,6 +105,7 @@ private:
     Ui::Form1Controls m_controls;
     Feed::FeedFields m_fields;
     Feed::ScoreFeed m_feed;
+    App::ScoreNotices m_scoreNotices;
     QUrl m_publisherAddress;
     QString m_settingsFile;
     App::WindowMenu *m_windowMenu;

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/feedchoice.h"
 #include "app/form1.h"
+#include "app/scorenotices.h"
 #include "app/singleinstance.h"
 #include "app/windowplace.h"
 #include "toolkit/timer.h"
@@ -50,6 +51,7 @@ int main(int argc, char *argv[])
                    QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     form.setSettingsFile(App::settingsFilePath());
+    form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
     if constexpr (Addresses::refreshIntervalMs > 0)
         form.controls().Timer1->setInterval(Addresses::refreshIntervalMs);
     QObject::connect(&instance, &App::SingleInstance::addressHandedOver, &form,

@@ -41,8 +41,26 @@ void WindowMenu::build()
         ->setShortcut(QKeySequence(Qt::Key_F5));
     addEntry(Texts::menuPublisherSite, &WindowMenu::publisherSiteChosen);
     m_menu->addSeparator();
+    m_notifyEntry = m_menu->addAction(Texts::notifyMenuText);
+    m_notifyEntry->setCheckable(true);
+    connect(m_notifyEntry, &QAction::triggered, this, &WindowMenu::notifyOnScoreChangesChosen);
+    // Only the entries given a tooltip of their own show one.
+    m_menu->setToolTipsVisible(true);
+    showNotifyOnScoreChanges(m_notifyOn, m_notifyWhyUnavailable);
+    m_menu->addSeparator();
     addEntry(Texts::menuAbout, &WindowMenu::aboutChosen);
     addEntry(Texts::menuClose, &WindowMenu::closeChosen);
+}
+
+void WindowMenu::showNotifyOnScoreChanges(bool on, const QString &whyUnavailable)
+{
+    m_notifyOn = on;
+    m_notifyWhyUnavailable = whyUnavailable;
+    if (!m_notifyEntry)
+        return;
+    m_notifyEntry->setChecked(on);
+    m_notifyEntry->setEnabled(whyUnavailable.isEmpty());
+    m_notifyEntry->setToolTip(whyUnavailable);
 }
 
 QAction *WindowMenu::addEntry(const QString &text, void (WindowMenu::*chosen)())

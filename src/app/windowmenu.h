@@ -24,6 +24,9 @@ public:
     bool isOpen() const;
     // The menu, built now if it has not been yet.
     QMenu &menu();
+    // The "Notify on Score Changes" entry: checked when on; disabled, with the reason as its
+    // tooltip, when it cannot work here.
+    void showNotifyOnScoreChanges(bool on, const QString &whyUnavailable);
 
 signals:
     void feedAddressChosen();
@@ -31,6 +34,7 @@ signals:
     void publisherSiteChosen();
     void aboutChosen();
     void closeChosen();
+    void notifyOnScoreChangesChosen(bool on);
 
 private:
     // Every entry of the menu, in order.
@@ -39,6 +43,9 @@ private:
 
     QWidget &m_window;
     QMenu *m_menu = nullptr; // the window's child once built
+    QAction *m_notifyEntry = nullptr;
+    bool m_notifyOn = false;
+    QString m_notifyWhyUnavailable;
 };
 
 } // namespace App

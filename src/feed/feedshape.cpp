@@ -107,9 +107,13 @@ QString countText(int rows)
 
 QString detailText(const QString &row, const QString &description)
 {
-    const qsizetype hyphen = description.indexOf(u'-');
     return QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n")
-        + description.mid(hyphen + 1);
+        + detailTail(description);
+}
+
+QString detailTail(const QString &description)
+{
+    return description.mid(description.indexOf(u'-') + 1);
 }
 
 } // namespace Feed

@@ -46,8 +46,11 @@ QString rowText(const QString &title);
 // "0 Matches", "1 Match", "N Matches".
 QString countText(int rows);
 
-// "MATCH : " and the upper-cased row, an empty line, then the description after its first
-// "-" (the whole description when it has none).
+// "MATCH : " and the upper-cased row, an empty line, then the description's detail tail.
 QString detailText(const QString &row, const QString &description);
+
+// The description after its first "-" (the whole description when it has none): the score
+// under the details' header.
+QString detailTail(const QString &description);
 
 } // namespace Feed

@@ -158,8 +158,10 @@ void ScoreFeed::ShowGame()
     const Xml::Node &item = itemSlots[slot];
     if (item.isNull())
         throw Toolkit::OperationError("no item in this row");
-    m_controls.lblStatus.setCaption(
-        detailText(m_controls.lstGames.currentText(), descriptionOf(item)));
+    const QString row = m_controls.lstGames.currentText();
+    const QString description = descriptionOf(item);
+    m_controls.lblStatus.setCaption(detailText(row, description));
+    emit gameShown(row, detailTail(description));
 }
 
 } // namespace Feed

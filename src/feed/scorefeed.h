@@ -66,6 +66,8 @@ public:
 signals:
     // A load has ended, whatever became of it.
     void loadFinished();
+    // ShowGame put this match in the details: its row text and the detail tail.
+    void gameShown(const QString &row, const QString &tail);
 
 private:
     void listGames(const Xml::Document &document, bool ok);

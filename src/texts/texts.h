@@ -60,4 +60,15 @@ inline const QString settingsFolderNotMadeText = QStringLiteral("Cannot create t
 inline const QString settingsLineBreakReason
     = QStringLiteral("a setting may not hold a line break");
 
+// Desktop notifications of the chosen match's score: the switch, the notification's one
+// action, and why there are none.
+inline const QString notifyMenuText = QStringLiteral("Notify on Score Changes");
+inline const QString notificationActionText = QStringLiteral("Show");
+inline const QString noSessionBusText
+    = QStringLiteral("No D-Bus session bus: desktop notifications are not available.");
+inline const QString notificationsUnavailableText
+    = QStringLiteral("Desktop notifications are not available: %1");
+inline const QString notifySettingNotSavedText
+    = QStringLiteral("Notifications switched for this run only: %1");
+
 } // namespace Texts

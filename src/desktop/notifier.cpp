@@ -1,0 +1,163 @@
+#include "desktop/notifier.h"
+
+#include "texts/texts.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QThread>
+
+#include <memory>
+#include <utility>
+
+Q_LOGGING_CATEGORY(lcDesktop, "stumpticker.desktop")
+
+namespace Desktop {
+
+namespace {
+
+const QString service = QStringLiteral("org.freedesktop.Notifications");
+const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString interface = QStringLiteral("org.freedesktop.Notifications");
+const QString defaultAction = QStringLiteral("default");
+// A service that takes longer than this is as good as none; the next notification waits
+// for the answer (or this) and no longer.
+constexpr int callTimeoutMs = 10'000;
+
+// What the background connection found.
+struct BusOutcome
+{
+    bool connected = false;
+    QString error;
+};
+
+} // namespace
+
+Notifier::Notifier(NotificationSource source, QObject *parent)
+    : QObject(parent)
+    , m_source(std::move(source))
+    , m_whyNoBus(whyNoSessionBus())
+{ }
+
+Notifier::~Notifier()
+{
+    if (m_connecting)
+        m_connecting->wait();
+}
+
+QString Notifier::whyNoSessionBus()
+{
+    // Without an address the bus library would start a bus daemon of its own (X11's
+    // autolaunch): a bus that no notification service listens on.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return {};
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus")))
+        return {};
+    return Texts::noSessionBusText;
+}
+
+void Notifier::connectToBus()
+{
+    if (m_bus != Bus::NotAsked)
+        return;
+    if (!m_whyNoBus.isEmpty()) {
+        m_bus = Bus::Missing;
+        m_waiting.reset();
+        sayUnavailable(m_whyNoBus);
+        return;
+    }
+    m_bus = Bus::Connecting;
+    // The first use of the session bus connects to it and waits for its greeting: on a thread
+    // of its own, so that a bus that is slow to answer keeps nothing else waiting.
+    const auto outcome = std::make_shared<BusOutcome>();
+    m_connecting = QThread::create([outcome] {
+        const QDBusConnection bus = QDBusConnection::sessionBus();
+        outcome->connected = bus.isConnected();
+        outcome->error = bus.lastError().message();
+    });
+    m_connecting->setParent(this);
+    connect(m_connecting, &QThread::finished, this, [this, outcome] {
+        m_connecting->deleteLater();
+        busReached(outcome->connected, outcome->error);
+    });
+    m_connecting->start();
+}
+
+void Notifier::busReached(bool connected, const QString &error)
+{
+    if (!connected) {
+        m_bus = Bus::Missing;
+        m_waiting.reset();
+        m_whyNoBus = error.isEmpty() ? Texts::noSessionBusText : error;
+        sayUnavailable(m_whyNoBus);
+        emit whyNoBusChanged();
+        return;
+    }
+    m_bus = Bus::Connected;
+    m_connection = QDBusConnection::sessionBus();
+    // From any sender: naming the service would make the bus library look up its owner, and
+    // wait for the answer. The id tells our notification from others.
+    m_connection->connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
+        SLOT(actionInvoked(uint, QString)));
+    sendNext();
+}
+
+void Notifier::notify(const QString &summary, const QString &body)
+{
+    if (m_bus == Bus::Missing)
+        return;
+    m_waiting = Notice { summary, body };
+    connectToBus();
+    sendNext();
+}
+
+void Notifier::sendNext()
+{
+    if (m_bus != Bus::Connected || m_inFlight || !m_waiting)
+        return;
+    const Notice notice = *std::exchange(m_waiting, std::nullopt);
+    QDBusMessage call
+        = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    call << m_source.appName << m_lastId << m_source.appIcon << notice.summary << notice.body
+         << QStringList { defaultAction, m_source.actionLabel }
+         << QVariantMap { { QStringLiteral("desktop-entry"), m_source.desktopEntry },
+                { QStringLiteral("category"), m_source.category } }
+         << qint32(-1); // the service's own display time
+    m_inFlight = true;
+    auto *const watcher
+        = new QDBusPendingCallWatcher(m_connection->asyncCall(call, callTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+        [this](QDBusPendingCallWatcher *finished) { answered(*finished); });
+}
+
+void Notifier::answered(QDBusPendingCallWatcher &call)
+{
+    call.deleteLater();
+    m_inFlight = false;
+    const QDBusPendingReply<uint> reply = call;
+    if (reply.isError()) {
+        sayUnavailable(reply.error().message());
+    } else {
+        m_lastId = reply.value();
+        emit shown(m_lastId);
+    }
+    sendNext();
+}
+
+void Notifier::actionInvoked(uint id, const QString &actionKey)
+{
+    if (m_lastId != 0 && id == m_lastId && actionKey == defaultAction)
+        emit activated();
+}
+
+void Notifier::sayUnavailable(const QString &reason)
+{
+    if (std::exchange(m_saidUnavailable, true))
+        return;
+    qCWarning(lcDesktop).noquote() << Texts::notificationsUnavailableText.arg(reason);
+}
+
+} // namespace Desktop

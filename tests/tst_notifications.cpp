@@ -1,0 +1,484 @@
+#include "app/application.h"
+#include "app/form1.h"
+#include "app/scorenotices.h"
+#include "app/windowmenu.h"
+#include "desktop/notifier.h"
+#include "texts/texts.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+
+#include "feedtesting.h"
+#include "httptestserver.h"
+#include "testdata.h"
+
+#include <QAction>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+// Runs under a private session bus (dbus-run-session), with a real notification daemon,
+// dunst, drawing on an X server of the test's own.
+
+namespace {
+
+const QString feedPath = QStringLiteral("/rss/livescores.xml");
+
+// One notification as dunst reported it on its standard output (dunst -print).
+using Received = QMap<QString, QString>;
+
+// The notification daemon on the test's bus, and what it has been sent.
+class Dunst
+{
+public:
+    Dunst(const QString &display, const QString &config)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("dunst"),
+            { QStringLiteral("-config"), config, QStringLiteral("-print") });
+    }
+    ~Dunst()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    // It owns the notifications' name on the bus.
+    static bool serving()
+    {
+        return QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.Notifications"));
+    }
+
+    // Every notification it has been sent, in order, with the fields it printed.
+    QList<Received> received()
+    {
+        m_output += m_process.readAllStandardOutput();
+        QList<Received> all;
+        static const QRegularExpression field(QStringLiteral("^\\t(\\w+): '?(.*?)'?$"));
+        for (const QString &line : QString::fromUtf8(m_output).split(u'\n')) {
+            if (line == u'{')
+                all.append(Received());
+            else if (const auto match = field.match(line); match.hasMatch() && !all.isEmpty())
+                all.last().insert(match.captured(1), match.captured(2));
+            else if (line.startsWith(QStringLiteral("\t\t\"default\": ")) && !all.isEmpty())
+                all.last().insert(QStringLiteral("default action"), line.section(u'"', 3, 3));
+        }
+        return all;
+    }
+
+    // dunstctl's answer, trimmed.
+    static QString control(const QStringList &arguments)
+    {
+        QProcess dunstctl;
+        dunstctl.start(QStringLiteral("dunstctl"), arguments);
+        if (!dunstctl.waitForFinished(10'000) || dunstctl.exitCode() != 0)
+            return QStringLiteral("(dunstctl %1 failed)").arg(arguments.join(u' '));
+        return QString::fromUtf8(dunstctl.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// The main window over a loopback feed, with notifications on and another window in front.
+struct Window
+{
+    HttpTestServer server;
+    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    const Ui::Form1Controls &c = form.controls();
+    QWidget otherWork;
+
+    Window() { form.loadAndShow(); }
+
+    QString path = feedPath;
+
+    void serveOrFail(const QString &feed)
+    {
+        if (feed == "500")
+            server.serve(path, "oops", 500, "text/plain");
+        else
+            server.serve(path, testData(feed));
+    }
+    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
+    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
+    // The user gives another address, of a feed served there, which loads at once.
+    bool moveTo(const QString &newPath, const QString &feed)
+    {
+        path = newPath;
+        serveOrFail(feed);
+        QSignalSpy finished(&form, &Form1::loadFinished);
+        form.useFeedAddress(Feed::FeedAddress(server.url(path)));
+        return finished.wait(10'000);
+    }
+    QAction *notifyEntry()
+    {
+        for (QAction *action : form.windowMenu().menu().actions()) {
+            if (action->text() == Texts::notifyMenuText)
+                return action;
+        }
+        return nullptr;
+    }
+    const Desktop::Notifier &notifier() { return form.scoreNotices().notifier(); }
+
+    void userSelects(int row)
+    {
+        QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {},
+            c.lstGames->visualItemRect(c.lstGames->item(row)).center());
+    }
+    bool putOtherWorkInFront()
+    {
+        otherWork.show();
+        otherWork.activateWindow();
+        return QTest::qWaitForWindowActive(&otherWork);
+    }
+};
+
+// Counts the program's warnings that say notifications are not available.
+QStringList unavailableWarnings;
+void countUnavailable(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg
+        && message.startsWith(Texts::notificationsUnavailableText.section(u'%', 0, 0)))
+        unavailableWarnings.append(message);
+}
+
+} // namespace
+
+class TestNotifications : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void whenToNotify_data();
+    void whenToNotify();
+    void theActionBringsTheWindowBack();
+    void withoutAServiceTheWindowGoesOn();
+    void withoutASessionBus();
+    void theMenuSwitchesAndSaves();
+
+private:
+    std::unique_ptr<Dunst> startDunst();
+
+    QTemporaryDir m_scratch;
+    QProcess m_xserver;
+    QString m_display;
+    QString m_dunstConfig;
+    std::unique_ptr<Dunst> m_dunst;
+};
+
+void TestNotifications::initTestCase()
+{
+    // The program's name, as the notifications give it.
+    App::configure(*qApp);
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("no private session bus: run under dbus-run-session");
+    for (const QString program : { "Xvfb", "dunst", "dunstctl" }) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            QSKIP(qPrintable(program + " is not installed"));
+    }
+    QVERIFY(!Dunst::serving());
+
+    // The X server picks a free display and writes its number on the descriptor given.
+    m_xserver.start(QStringLiteral("Xvfb"),
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+            QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp") });
+    QVERIFY(m_xserver.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(m_xserver.canReadLine(), 10'000);
+    m_display = u':' + QString::fromLatin1(m_xserver.readLine().trimmed());
+
+    QVERIFY(m_scratch.isValid());
+    m_dunstConfig = m_scratch.filePath(QStringLiteral("dunstrc"));
+    QFile config(m_dunstConfig);
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(testData(QStringLiteral("dunstrc")));
+}
+
+void TestNotifications::cleanupTestCase()
+{
+    m_xserver.terminate();
+    m_xserver.waitForFinished();
+}
+
+void TestNotifications::init()
+{
+    unavailableWarnings.clear();
+    qInstallMessageHandler(countUnavailable);
+}
+
+void TestNotifications::cleanup()
+{
+    qInstallMessageHandler(nullptr);
+    m_dunst.reset();
+    QTRY_VERIFY(!Dunst::serving());
+}
+
+std::unique_ptr<Dunst> TestNotifications::startDunst()
+{
+    auto dunst = std::make_unique<Dunst>(m_display, m_dunstConfig);
+    if (!QTest::qWaitFor(Dunst::serving, 10'000))
+        return nullptr;
+    return dunst;
+}
+
+void TestNotifications::whenToNotify_data()
+{
+    // The start-up load's, then one for each refresh; "moved:" a feed at another address
+    // that the user gives.
+    QTest::addColumn<QStringList>("feeds");
+    QTest::addColumn<int>("chosen"); // by the user after the start-up load; -1: no choice
+    QTest::addColumn<bool>("switchedOn");
+    QTest::addColumn<bool>("windowActive"); // during the refreshes
+    QTest::addColumn<QStringList>("notified"); // "summary: body", in order
+
+    const QString three = QStringLiteral("three.xml");
+    const QString australia251 = QStringLiteral("three-australia-251.xml");
+    const QString australia260 = QStringLiteral("three-australia-260.xml");
+    const QString england215 = QStringLiteral("three-england-215.xml");
+    const QString australia = QStringLiteral("Australia v India: ");
+    const QString england = QStringLiteral("england v Pakistan: ");
+
+    QTest::newRow("the chosen match's score changes")
+        << QStringList { three, australia251 } << -1 << true << false
+        << QStringList { australia + "Australia 251/6 (69 ov)" };
+    QTest::newRow("another match's score changes")
+        << QStringList { three, england215 } << -1 << true << false << QStringList {};
+    QTest::newRow("the first load")
+        << QStringList { australia251 } << -1 << true << false << QStringList {};
+    QTest::newRow("the load after a failed one, then a change")
+        << QStringList { three, "500", australia251, australia260 } << -1 << true << false
+        << QStringList { australia + "Australia 260/7 (72 ov)" };
+    QTest::newRow("the user's own choice")
+        << QStringList { three, three } << 1 << true << false << QStringList {};
+    QTest::newRow("the user's choice, then its score changes")
+        << QStringList { three, england215 } << 1 << true << false
+        << QStringList { england + "England 215/4 (40 ov) v Pakistan 287/9" };
+    QTest::newRow("the user's choice, then the former choice's score changes")
+        << QStringList { three, australia251 } << 1 << true << false << QStringList {};
+    QTest::newRow("the window is the active one")
+        << QStringList { three, australia251 } << -1 << true << true << QStringList {};
+    QTest::newRow("switched off") << QStringList { three, australia251 } << -1 << false << false
+                                  << QStringList {};
+    QTest::newRow("the feed address changes")
+        << QStringList { three, "moved:" + australia251 } << -1 << true << false << QStringList {};
+    QTest::newRow("the feed address changes, then the score")
+        << QStringList { three, "moved:" + australia251, australia260 } << -1 << true << false
+        << QStringList { australia + "Australia 260/7 (72 ov)" };
+    QTest::newRow("two changes, one replacing the other")
+        << QStringList { three, australia251, australia260 } << -1 << true << false
+        << QStringList { australia + "Australia 251/6 (69 ov)",
+               australia + "Australia 260/7 (72 ov)" };
+}
+
+void TestNotifications::whenToNotify()
+{
+    QFETCH(QStringList, feeds);
+    QFETCH(int, chosen);
+    QFETCH(bool, switchedOn);
+    QFETCH(bool, windowActive);
+    QFETCH(QStringList, notified);
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+
+    Window w;
+    w.form.scoreNotices().setEnabled(switchedOn);
+    QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
+    w.serveOrFail(feeds.first());
+    QVERIFY(w.startupLoad());
+    if (chosen >= 0)
+        w.userSelects(chosen);
+    if (!windowActive)
+        QVERIFY(w.putOtherWorkInFront());
+    QCOMPARE(w.form.isActiveWindow(), windowActive);
+    for (const QString &feed : feeds.sliced(1)) {
+        if (feed.startsWith("moved:")) {
+            QVERIFY(w.moveTo("/elsewhere/live.xml", feed.section(u':', 1)));
+        } else {
+            w.serveOrFail(feed);
+            QVERIFY(w.refresh());
+        }
+        // Each notification is answered before the next load, as a refresh later would be.
+        QTRY_VERIFY(w.notifier().isIdle());
+    }
+    QCOMPARE(shown.count(), notified.size());
+
+    QStringList received;
+    QTRY_COMPARE(m_dunst->received().size(), notified.size());
+    for (const Received &notification : m_dunst->received()) {
+        received.append(notification.value("summary") + ": " + notification.value("body"));
+        QCOMPARE(notification.value("appname"), "Stumpticker");
+        QCOMPARE(notification.value("icon"), "stumpticker");
+        QCOMPARE(notification.value("desktop_entry"), "stumpticker");
+        QCOMPARE(notification.value("category"), "x-stumpticker.score");
+        QCOMPARE(notification.value("default action"), "Show");
+        // Each one after the first replaces the one before.
+        QCOMPARE(notification.value("id"), m_dunst->received().first().value("id"));
+    }
+    QCOMPARE(received, notified);
+    QCOMPARE(Dunst::control({ "count", "displayed" }), notified.isEmpty() ? "0" : "1");
+    QVERIFY(unavailableWarnings.isEmpty());
+}
+
+void TestNotifications::theActionBringsTheWindowBack()
+{
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+    Window w;
+    w.form.scoreNotices().setEnabled(true);
+    QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
+    w.serveOrFail("three.xml");
+    QVERIFY(w.startupLoad());
+    QVERIFY(w.putOtherWorkInFront());
+    w.serveOrFail("three-australia-251.xml");
+    QVERIFY(w.refresh());
+    QVERIFY(shown.wait());
+    QVERIFY(!w.form.isActiveWindow());
+
+    // The user clicks the bubble: dunst invokes its default action.
+    QCOMPARE(Dunst::control({ "action", "0" }), "");
+    QTRY_VERIFY(w.form.isActiveWindow());
+    QVERIFY(w.form.isVisible());
+}
+
+void TestNotifications::withoutAServiceTheWindowGoesOn()
+{
+    // No notification service on the bus: the calls fail, the loads and the window go on.
+    Window w;
+    w.form.scoreNotices().setEnabled(true);
+    w.serveOrFail("three.xml");
+    QVERIFY(w.startupLoad());
+    QVERIFY(w.putOtherWorkInFront());
+    for (const QString feed : { "three-australia-251.xml", "three-australia-260.xml" }) {
+        w.serveOrFail(feed);
+        QVERIFY(w.refresh());
+        QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
+        QTRY_VERIFY(w.notifier().isIdle());
+    }
+    QVERIFY(w.c.lblStatus->caption().endsWith("Australia 260/7 (72 ov)"));
+    QCOMPARE(w.notifier().lastId(), 0u);
+    // Said once, however many notifications it could not show.
+    QCOMPARE(unavailableWarnings.size(), 1);
+    QVERIFY2(unavailableWarnings.first().contains("org.freedesktop.Notifications"),
+        qPrintable(unavailableWarnings.first()));
+    // The switch stays usable: a service may start later.
+    QCOMPARE(w.form.scoreNotices().whyUnavailable(), QString());
+}
+
+void TestNotifications::withoutASessionBus()
+{
+    // Nothing names a session bus: none is connected to, or started.
+    const QByteArray busAddress = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("XDG_RUNTIME_DIR", m_scratch.path().toLocal8Bit());
+    std::optional<Window> w;
+    w.emplace();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", busAddress);
+    if (runtimeDir.isNull())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", runtimeDir);
+
+    QCOMPARE(w->form.scoreNotices().whyUnavailable(), Texts::noSessionBusText);
+    QAction *entry = w->notifyEntry();
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+    QCOMPARE(entry->toolTip(), Texts::noSessionBusText);
+    QSignalSpy availability(&w->form.scoreNotices(), &App::ScoreNotices::availabilityChanged);
+    w->form.scoreNotices().setEnabled(true);
+    w->serveOrFail("three.xml");
+    QVERIFY(w->startupLoad());
+    QVERIFY(w->putOtherWorkInFront());
+    w->serveOrFail("three-australia-251.xml");
+    QVERIFY(w->refresh());
+    QCOMPARE(w->c.lblBr->caption(), Texts::doneBanner);
+    QVERIFY(w->notifier().isIdle());
+    QCOMPARE(
+        unavailableWarnings, { Texts::notificationsUnavailableText.arg(Texts::noSessionBusText) });
+    QCOMPARE(availability.count(), 0);
+}
+
+void TestNotifications::theMenuSwitchesAndSaves()
+{
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+    const QString settingsPath = m_scratch.filePath("config/stumpticker/stumpticker.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).path()));
+    const QByteArray before = "# my feed\n[General]\nfeed=http://scores.example.org/live.xml\n";
+    QFile settings(settingsPath);
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write(before);
+    settings.close();
+    QVERIFY(!App::notifySetting(settingsPath));
+
+    Window w;
+    w.form.setSettingsFile(settingsPath);
+    w.form.setNotifyOnScoreChanges(App::notifySetting(settingsPath));
+    QAction *entry = w.notifyEntry();
+    QVERIFY(entry);
+    QVERIFY(entry->isCheckable());
+    QVERIFY(!entry->isChecked());
+    QVERIFY(entry->isEnabled());
+    // No tooltip of its own (the menu shows none): the action's text stands in.
+    QCOMPARE(entry->toolTip(), Texts::notifyMenuText);
+
+    entry->trigger();
+    QVERIFY(entry->isChecked());
+    QVERIFY(w.form.scoreNotices().isEnabled());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), before + "notify=true\n");
+    settings.close();
+    QVERIFY(App::notifySetting(settingsPath));
+
+    // Switched on, a change is notified.
+    w.serveOrFail("three.xml");
+    QVERIFY(w.startupLoad());
+    QVERIFY(w.putOtherWorkInFront());
+    w.serveOrFail("three-australia-251.xml");
+    QVERIFY(w.refresh());
+    QTRY_COMPARE(m_dunst->received().size(), 1);
+
+    // Switched off again: the next change is not.
+    entry->trigger();
+    QVERIFY(!entry->isChecked());
+    QVERIFY(!w.form.scoreNotices().isEnabled());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), before + "notify=false\n");
+    settings.close();
+    QVERIFY(!App::notifySetting(settingsPath));
+    w.serveOrFail("three-australia-260.xml");
+    QVERIFY(w.refresh());
+    QVERIFY(w.notifier().isIdle());
+    QCOMPARE(m_dunst->received().size(), 1);
+
+    // Started with the key on, the entry shows it.
+    Window next;
+    next.form.setNotifyOnScoreChanges(true);
+    QVERIFY(next.notifyEntry()->isChecked());
+}
+
+QTEST_MAIN(TestNotifications)
+#include "tst_notifications.moc"
