@@ -31,8 +31,7 @@ bool notifySetting(const QString &settingsFile)
 }
 
 ScoreNotices::ScoreNotices(Feed::ScoreFeed &feed, const Feed::FeedFields &fields, QWidget &window)
-    : m_feed(feed)
-    , m_fields(fields)
+    : m_fields(fields)
     , m_window(window)
     , m_notifier(ourSource())
 {
@@ -51,10 +50,10 @@ void ScoreNotices::setEnabled(bool on)
         m_notifier.connectToBus();
 }
 
-void ScoreNotices::gameShown(const QString &row, const QString &tail)
+void ScoreNotices::gameShown(const QString &row, const QString &tail, bool byLoad)
 {
-    // Shown during a load, it is what the load listed; else the user chose it.
-    if (m_feed.isLoading())
+    // Shown by a load, it is what the load listed; else the user chose it.
+    if (byLoad)
         m_listed = ShownMatch { row, tail };
     else
         m_watch.userChose(ShownMatch { row, tail });

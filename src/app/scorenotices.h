@@ -42,11 +42,10 @@ signals:
     void availabilityChanged();
 
 private:
-    void gameShown(const QString &row, const QString &tail);
+    void gameShown(const QString &row, const QString &tail, bool byLoad);
     void loadFinished();
     void bringBackWindow();
 
-    Feed::ScoreFeed &m_feed;
     const Feed::FeedFields &m_fields;
     QWidget &m_window;
     ScoreWatch m_watch;

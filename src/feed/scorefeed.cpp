@@ -7,6 +7,8 @@
 #include "toolkit/operationerror.h"
 #include "toolkit/statements.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -25,6 +27,7 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
         [this](const Xml::Document &document, bool ok) {
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
+            const QScopedValueRollback listing(m_listing, true);
             Toolkit::resumeNext([&] { listGames(document, ok); });
             Toolkit::resumeNext([&] { restoreFocus(); });
             emit loadFinished();
@@ -161,7 +164,7 @@ void ScoreFeed::ShowGame()
     const QString row = m_controls.lstGames.currentText();
     const QString description = descriptionOf(item);
     m_controls.lblStatus.setCaption(detailText(row, description));
-    emit gameShown(row, detailTail(description));
+    emit gameShown(row, detailTail(description), m_listing);
 }
 
 } // namespace Feed

@@ -67,7 +67,7 @@ signals:
     // A load has ended, whatever became of it.
     void loadFinished();
     // ShowGame put this match in the details: its row text and the detail tail.
-    void gameShown(const QString &row, const QString &tail);
+    void gameShown(const QString &row, const QString &tail, bool byLoad);
 
 private:
     void listGames(const Xml::Document &document, bool ok);
@@ -80,6 +80,8 @@ private:
     FeedControls m_controls;
     FeedAddress m_feedAddress;
     Feed::DocumentLoader m_loader;
+    // The load's document is being listed: a match shown now is the load's, not the user's.
+    bool m_listing = false;
 };
 
 } // namespace Feed
