@@ -47,6 +47,8 @@ CommandLine::CommandLine()
           QStringLiteral("Show this help and exit."))
     , m_versionOption({ QStringLiteral("v"), QStringLiteral("version") },
           QStringLiteral("Show the version and exit."))
+    , m_verboseOption(QStringLiteral("verbose"),
+          QStringLiteral("Log every load on standard error, not only why one failed."))
 {
     // GNU forms: -f URL, -fURL, --feed URL and --feed=URL.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
@@ -54,11 +56,13 @@ CommandLine::CommandLine()
     m_parser.addOption(m_feedOption);
     m_parser.addOption(m_helpOption);
     m_parser.addOption(m_versionOption);
+    m_parser.addOption(m_verboseOption);
 }
 
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 {
     m_feed.reset();
+    m_verbose = false;
     m_problem.clear();
     if (!m_parser.parse(arguments)) {
         const QString unknown = firstUnknownArgument(arguments, m_parser.unknownOptionNames());
@@ -74,6 +78,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         m_problem = QStringLiteral("unexpected argument '%1'").arg(extra.constFirst());
         return Outcome::UsageError;
     }
+    m_verbose = m_parser.isSet(m_verboseOption);
     if (m_parser.isSet(m_feedOption)) {
         const QString text = m_parser.value(m_feedOption);
         const QUrl address = webAddressFrom(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sleepwatcher.h"
 #include "feed/feedfields.h"
 #include "feed/scorefeed.h"
 #include "net/httpfetch.h"
@@ -39,7 +40,14 @@ public:
     void Label2_Click();
     void Image2_Click();
 
+    // The machine has woken from suspend: the scores shown are old, so a load starts now.
+    void wokeFromSleep();
+
     void LoadGames() { m_feed.LoadGames(); }
+    void useFeedAddress(const Feed::FeedAddress &address) { m_feed.setFeedAddress(address); }
+    // The clock by which a server's Retry-After is kept.
+    void setClock(Net::Clock clock) { m_feed.setClock(std::move(clock)); }
+    const App::SleepWatcher &sleepWatcher() const { return m_sleepWatcher; }
     void ShowGame() { m_feed.ShowGame(); }
     // Hands an address to the desktop; parameters are for documents, which the window
     // never opens, so a web address goes without any. True when something opened it.
@@ -57,6 +65,7 @@ private:
     Ui::Form1Controls m_controls;
     Feed::FeedFields m_fields;
     Feed::ScoreFeed m_feed;
+    App::SleepWatcher m_sleepWatcher;
     QUrl m_publisherAddress;
     // Where the pointer holds the window, while it follows the pointer by our own hand
     // (there is no window manager to ask).

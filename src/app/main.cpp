@@ -6,6 +6,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -36,6 +37,9 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // QT_LOGGING_RULES, read after these rules, can still say otherwise.
+    if (commandLine.verbose())
+        QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
     QApplication application(argc, argv);
     App::configure(application);
     Form1 form(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),

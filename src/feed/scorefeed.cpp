@@ -22,10 +22,11 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
     , m_loader(this, limits)
 {
     connect(&m_loader, &Feed::DocumentLoader::loaded, this,
-        [this](const Xml::Document &document, bool ok) {
+        [this](const Xml::Document &document, bool ok, const Net::FetchReport &report) {
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
             Toolkit::resumeNext([&] { listGames(document, ok); });
+            Toolkit::resumeNext([&] { noteAnswer(report, document, ok); });
             Toolkit::resumeNext([&] { restoreFocus(); });
             m_loading = false;
             emit loadFinished();
@@ -39,6 +40,13 @@ void ScoreFeed::LoadGames()
     // A tick that comes while a load runs is skipped, so loads never nest.
     if (m_loading || m_feedAddress.url.isEmpty())
         return;
+    // What the server asked of us holds for every load, a refresh tick's or the user's.
+    if (const std::optional<QString> refusal = m_gate.refusal(m_feedAddress.url)) {
+        qCInfo(feedLog).noquote() << m_feedAddress.url.toString() + QStringLiteral(": not asked: ")
+                + *refusal;
+        m_controls.lblBr.setCaption(*refusal);
+        return;
+    }
     m_controls.lstGames.clear();
     m_controls.lblBr.setCaption(Texts::loadingBanner);
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
@@ -51,6 +59,28 @@ void ScoreFeed::abort()
 {
     m_loader.abort();
     m_loading = false;
+}
+
+void ScoreFeed::setFeedAddress(FeedAddress address)
+{
+    abort();
+    m_feedAddress = std::move(address);
+    m_gate.newAddress();
+    if (m_feedAddress.url.isEmpty()) {
+        m_controls.lblBr.setCaption(m_feedAddress.whyNone);
+        m_controls.lstGames.setEnabled(true);
+        return;
+    }
+    LoadGames();
+}
+
+void ScoreFeed::noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok)
+{
+    const bool listed = ok && FeedReader(document).isFeed();
+    m_failures.loaded(
+        report, listed || !report.failure.isEmpty() ? QString() : whyNotAFeed(document, ok));
+    if (const std::optional<QString> banner = m_gate.answered(report))
+        m_controls.lblBr.setCaption(*banner);
 }
 
 void ScoreFeed::listGames(const Xml::Document &document, bool ok)

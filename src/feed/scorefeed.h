@@ -1,7 +1,9 @@
 #pragma once
 
 #include "feed/documentloader.h"
+#include "feed/failurelog.h"
 #include "feed/feedfields.h"
+#include "feed/loadgate.h"
 
 #include <QObject>
 #include <QUrl>
@@ -47,7 +49,9 @@ public:
     ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feedAddress, QObject *parent,
         Net::FetchLimits limits = {});
 
-    // Without an address nothing is fetched and the window keeps saying why.
+    // Without an address nothing is fetched and the window keeps saying why. Nor is the
+    // server asked while it has asked us to wait, or once it has said the feed is gone: the
+    // progress line says so instead.
     void LoadGames();
     // Shows the selected row's match in the detail box; fails when there is nothing to show.
     void ShowGame();
@@ -56,12 +60,20 @@ public:
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
+    // Uses a new address at once: a running load is dropped and the next starts now.
+    void setFeedAddress(Feed::FeedAddress address);
+    const FeedAddress &feedAddress() const { return m_feedAddress; }
+    // The clock by which a server's Retry-After is kept.
+    void setClock(Net::Clock clock) { m_loader.fetch().setClock(std::move(clock)); }
+
 signals:
     // A load has ended, whatever became of it.
     void loadFinished();
 
 private:
     void listGames(const Xml::Document &document, bool ok);
+    // What the load's answer asked of us and why it failed, for the progress line and stderr.
+    void noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok);
     // Selects the remembered match again, by its text and its place.
     void restoreSelection(const QStringList &rows);
     // Gives the list back the keyboard focus that the load took from it.
@@ -71,6 +83,8 @@ private:
     FeedControls m_controls;
     FeedAddress m_feedAddress;
     Feed::DocumentLoader m_loader;
+    LoadGate m_gate { m_loader.fetch() };
+    FailureLog m_failures;
     bool m_loading = false;
 };
 

@@ -13,6 +13,7 @@ QString helpText()
         "  -f, --feed URL   read the live-scores feed at URL, an http or https address\n"
         "  -h, --help       show this help and exit\n"
         "  -v, --version    show the version and exit\n"
+        "      --verbose    log every load on standard error, not only failed ones\n"
         "\n"
         "Without --feed, the address is the \"feed\" key of the settings file\n"
         "$XDG_CONFIG_HOME/stumpticker/stumpticker.conf (by default\n"
@@ -30,6 +31,11 @@ QString usageErrorText(const QString &problem)
 {
     return QStringLiteral("stumpticker: %1\nTry 'stumpticker --help' for more information.\n")
         .arg(problem);
+}
+
+QString feedBusyBanner(const QString &nextTry)
+{
+    return QStringLiteral("Feed busy: its server asked to wait. Next try at %1.").arg(nextTry);
 }
 
 } // namespace Texts
