@@ -18,7 +18,7 @@ SleepWatcher::SleepWatcher(QObject *parent)
                 QStringLiteral("/org/freedesktop/login1"),
                 QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
                 this, SLOT(prepareForSleep(bool))))
-            emit watching();
+            m_watching = true;
     }));
     m_connecting->start();
 }

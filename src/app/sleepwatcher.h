@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 
 class QThread;
@@ -20,16 +21,18 @@ public:
     explicit SleepWatcher(QObject *parent = nullptr);
     ~SleepWatcher() override;
 
+    // The watch is in place on the system bus.
+    bool isWatching() const { return m_watching; }
+
 signals:
     void woke();
-    // The watch is in place on the system bus.
-    void watching();
 
 private slots:
     void prepareForSleep(bool sleeping);
 
 private:
     std::unique_ptr<QThread> m_connecting;
+    std::atomic<bool> m_watching = false;
 };
 
 } // namespace App

@@ -27,15 +27,19 @@ std::optional<qint64> deltaSeconds(QByteArrayView text)
 
 QDateTime httpDate(QByteArrayView text)
 {
-    // Runs of spaces become one, so asctime's space-padded day reads like the others.
+    // Runs of spaces become one, so asctime's space-padded day reads like the others. The
+    // day's name goes: it adds nothing, and Qt would check it against a two-digit year's
+    // 1900s.
     const QString date = QString::fromLatin1(text.data(), text.size()).simplified();
+    const qsizetype comma = date.indexOf(u',');
+    const QString rest = comma >= 0 ? date.mid(comma + 1).trimmed() : date.section(u' ', 1);
     static const char *const forms[] = {
-        "ddd, dd MMM yyyy hh:mm:ss 'GMT'", // IMF-fixdate, what servers send today
-        "dddd, dd-MMM-yy hh:mm:ss 'GMT'", // RFC 850
-        "ddd MMM d hh:mm:ss yyyy", // asctime
+        "dd MMM yyyy hh:mm:ss 'GMT'", // IMF-fixdate, what servers send today
+        "dd-MMM-yy hh:mm:ss 'GMT'", // RFC 850
+        "MMM d hh:mm:ss yyyy", // asctime
     };
     for (const char *form : forms) {
-        QDateTime parsed = QDateTime::fromString(date, QString::fromLatin1(form));
+        QDateTime parsed = QDateTime::fromString(rest, QString::fromLatin1(form));
         if (!parsed.isValid())
             continue;
         parsed.setTimeSpec(Qt::UTC);
