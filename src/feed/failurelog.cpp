@@ -27,7 +27,7 @@ void FailureLog::loaded(const Net::FetchReport &report, const QString &notAFeed)
 QString whyNotAFeed(const Xml::Document &document, bool parsed)
 {
     if (!parsed)
-        return QStringLiteral("not a feed: not well-formed XML in an encoding the parser reads");
+        return QStringLiteral("not a feed: the parser could not read it as XML");
     if (!document.hasElements())
         return QStringLiteral("not a feed: no elements");
     if (document.rootName() == u"rss")
