@@ -60,6 +60,8 @@ private slots:
     void windowWithoutAnAddress();
     void programFetchesTheChosenFeed_data();
     void programFetchesTheChosenFeed();
+    void programSaysWhatBecameOfItsLoads_data();
+    void programSaysWhatBecameOfItsLoads();
     void manualPageSaysWhatTheProgramSays();
 };
 
@@ -81,6 +83,8 @@ void TestCommandLine::parse_data()
         << QStringList { "-f", "http://127.0.0.1:8080/rss?x=1" } << Outcome::Run
         << "http://127.0.0.1:8080/rss?x=1"
         << "";
+    QTest::newRow("--verbose") << QStringList { "--verbose", "-f", url } << Outcome::Run << url
+                               << "";
     QTest::newRow("--help") << QStringList { "--help" } << Outcome::ShowHelp << ""
                             << "";
     QTest::newRow("-h with a feed") << QStringList { "-f", url, "-h" } << Outcome::ShowHelp << ""
@@ -329,6 +333,49 @@ void TestCommandLine::programFetchesTheChosenFeed()
     QVERIFY(process.waitForFinished(10'000));
 }
 
+void TestCommandLine::programSaysWhatBecameOfItsLoads_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES; empty: unset
+    QTest::addColumn<int>("status"); // what the feed answers
+    QTest::addColumn<QString>("said"); // on stderr after the feed's address
+
+    QTest::newRow("a failed load, by default")
+        << QStringList {} << "" << 404 << ": HTTP 404 Not Found\n";
+    QTest::newRow("every load with --verbose")
+        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 20 bytes in ";
+    QTest::newRow("every load with QT_LOGGING_RULES")
+        << QStringList {} << "stumpticker.*.info=true" << 200 << ": HTTP 200, 20 bytes in ";
+}
+
+void TestCommandLine::programSaysWhatBecameOfItsLoads()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, rules);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+
+    HttpTestServer server;
+    server.serve("/live.xml", "<rss><channel/></rss>", status);
+    const SettingsHome home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.home.path());
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("QT_LOGGING_RULES");
+    if (!rules.isEmpty())
+        environment.insert("QT_LOGGING_RULES", rules);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, options + QStringList { "--feed", server.url("/live.xml").toString() });
+    QString err;
+    const QString expected = "stumpticker.net: " + server.url("/live.xml").toString() + said;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (err += QString::fromLocal8Bit(process.readAllStandardError())).contains(expected),
+        qPrintable(err), 15'000);
+    process.kill();
+    QVERIFY(process.waitForFinished(10'000));
+}
+
 void TestCommandLine::manualPageSaysWhatTheProgramSays()
 {
     QFile page(QStringLiteral(STUMPTICKER_MANUAL_PAGE));
@@ -336,7 +383,8 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     // roff writes a hyphen that must stay one as "\-".
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
     for (const QString &message : { Texts::noFeedText, Texts::badSettingsFeedText,
-             Texts::badBuiltInFeedText, Texts::unavailableBanner,
+             Texts::badBuiltInFeedText, Texts::unavailableBanner, Texts::feedGoneBanner,
+             Texts::feedBusyBanner(QStringLiteral("14:35")),
              QStringLiteral("Try 'stumpticker --help' for more information.") })
         QVERIFY2(text.contains(message), qPrintable(message));
 }
