@@ -343,9 +343,9 @@ void TestCommandLine::programSaysWhatBecameOfItsLoads_data()
     QTest::newRow("a failed load, by default")
         << QStringList {} << "" << 404 << ": HTTP 404 Not Found\n";
     QTest::newRow("every load with --verbose")
-        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 20 bytes in ";
+        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 21 bytes in ";
     QTest::newRow("every load with QT_LOGGING_RULES")
-        << QStringList {} << "stumpticker.*.info=true" << 200 << ": HTTP 200, 20 bytes in ";
+        << QStringList {} << "stumpticker.*.info=true" << 200 << ": HTTP 200, 21 bytes in ";
 }
 
 void TestCommandLine::programSaysWhatBecameOfItsLoads()

@@ -238,7 +238,11 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
         return std::nullopt;
     }
     if (reply.error() != QNetworkReply::NoError) {
-        m_report.failure = reply.errorString();
+        // Qt's text, less the empty detail some of them end with ("Decompression failed: ").
+        QString text = reply.errorString().trimmed();
+        while (text.endsWith(u':'))
+            text.chop(1);
+        m_report.failure = text;
         return std::nullopt;
     }
     if (status == 304) {
