@@ -7,6 +7,7 @@
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 #include <QMetaEnum>

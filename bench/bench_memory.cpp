@@ -3,10 +3,12 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/singleinstance.h"
 #include "toolkit/listbox.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 
@@ -49,6 +51,12 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     App::configure(application);
+    // As the program does at start, on whatever session bus the bench runs with.
+    // A name of the bench's own, so that a Stumpticker open on the desktop takes nothing over.
+    App::SingleInstance instance(
+        App::SingleInstance::sessionBus(), App::applicationId() + QStringLiteral(".bench"));
+    if (instance.start(std::nullopt, {}) == App::SingleInstance::Start::HandedOver)
+        qFatal("another bench owns the name: let it finish before measuring");
     FeedServer server;
     server.setBody(feedWithItems(30));
     Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));

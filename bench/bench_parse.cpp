@@ -5,6 +5,7 @@
 #include "xml/document.h"
 
 #include "benchsupport.h"
+#include "testdata.h"
 
 #include <QCoreApplication>
 

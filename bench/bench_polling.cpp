@@ -13,6 +13,7 @@
 
 #include "benchsupport.h"
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 
@@ -26,7 +27,6 @@ constexpr int polls = 100;
 constexpr int pollsPerChange = 10;
 constexpr int items = 30;
 constexpr int loadTimeoutMs = 20'000;
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 
 enum class Validator
 {

@@ -10,6 +10,7 @@
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 
@@ -118,9 +119,9 @@ Figures measure(FeedServer &server, const Sizes &size)
         const double t2 = threadCpuMs();
         const QStringList rows = rowsOf(document);
         const double t3 = threadCpuMs();
-        list.clear();
+        list.Clear();
         const double t4 = threadCpuMs();
-        list.addItems(rows);
+        list.AddItems(rows);
         list.setListIndex(0);
         const double t5 = threadCpuMs();
         form.ShowGame();

@@ -11,6 +11,7 @@
 #include "benchsupport.h"
 #include "feedserver.h"
 #include "httptestserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int probeIntervalMs = 10;
 constexpr double goalMs = 20;
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 
 // A 10 ms timer that notes how much later than due each of its ticks comes.
 class LatenessProbe : public QObject

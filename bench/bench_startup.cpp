@@ -6,9 +6,11 @@
 #include "addresses.h"
 #include "app/application.h"
 #include "app/form1.h"
+#include "app/singleinstance.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
+#include "testdata.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -32,6 +34,7 @@ struct Milestones
     double main = -1;
     double application = -1;
     double configured = -1;
+    double claimed = -1;
     double constructed = -1;
     double shown = -1;
     double paint = -1;
@@ -100,6 +103,12 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.application = bootTimeMs();
     App::configure(application);
     times.configured = bootTimeMs();
+    // A name of the bench's own, so that a Stumpticker open on the desktop takes nothing over.
+    App::SingleInstance instance(
+        App::SingleInstance::sessionBus(), App::applicationId() + QStringLiteral(".bench"));
+    if (instance.start(std::nullopt, {}) == App::SingleInstance::Start::HandedOver)
+        qFatal("another bench owns the name: let it finish before measuring");
+    times.claimed = bootTimeMs();
     Form1 form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     times.constructed = bootTimeMs();
     StartupProbe probe(form, times, exitAtPaint);
@@ -107,10 +116,10 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.shown = bootTimeMs();
     const int status = application.exec();
 
-    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f\n",
-        times.start, times.main, times.application, times.configured, times.constructed,
-        times.shown, times.paint, times.tick, times.loaded, times.paintCpu, times.paintWait,
-        times.paintFaults);
+    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f\n",
+        times.start, times.main, times.application, times.configured, times.claimed,
+        times.constructed, times.shown, times.paint, times.tick, times.loaded, times.paintCpu,
+        times.paintWait, times.paintFaults);
     return status;
 }
 
@@ -133,12 +142,13 @@ int drive(int argc, char *argv[])
             qFatal("a start-up run did not finish");
         }
         const QList<QByteArray> line = process.readAllStandardOutput().trimmed().split(' ');
-        if (line.size() != 13 || line.first() != "milestones")
+        if (line.size() != 14 || line.first() != "milestones")
             qFatal("a start-up run reported nothing");
         Milestones t;
-        double *fields[] = { &t.start, &t.main, &t.application, &t.configured, &t.constructed,
-            &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu, &t.paintWait, &t.paintFaults };
-        for (int i = 0; i < 12; ++i)
+        double *fields[] = { &t.start, &t.main, &t.application, &t.configured, &t.claimed,
+            &t.constructed, &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu, &t.paintWait,
+            &t.paintFaults };
+        for (int i = 0; i < 13; ++i)
             *fields[i] = line.at(i + 1).toDouble();
         if (t.paint < 0 || t.loaded < 0)
             qFatal("a start-up run saw no paint or no load");
@@ -150,7 +160,8 @@ int drive(int argc, char *argv[])
         figures["main"].push_back(t.main - t.start);
         figures["application"].push_back(t.application - t.main);
         figures["configured"].push_back(t.configured - t.application);
-        figures["constructed"].push_back(t.constructed - t.configured);
+        figures["claimed"].push_back(t.claimed - t.configured);
+        figures["constructed"].push_back(t.constructed - t.claimed);
         figures["shown"].push_back(t.shown - t.constructed);
         figures["painted"].push_back(t.paint - t.shown);
         // The start-up timer is coarse: it may wait up to 5% more or less than its second.
@@ -176,6 +187,8 @@ int drive(int argc, char *argv[])
     report(QStringLiteral("  process start to main()"), median(figures["main"]), "ms");
     report(QStringLiteral("  QApplication"), median(figures["application"]), "ms");
     report(QStringLiteral("  App::configure"), median(figures["configured"]), "ms");
+    report(
+        QStringLiteral("  one window per session (session bus)"), median(figures["claimed"]), "ms");
     report(QStringLiteral("  Form1 constructed"), median(figures["constructed"]), "ms");
     report(QStringLiteral("  loadAndShow"), median(figures["shown"]), "ms");
     report(QStringLiteral("  shown to first paint"), median(figures["painted"]), "ms");

@@ -40,6 +40,18 @@ struct SettingsHome
     {
         return home.path() + QStringLiteral("/stumpticker/stumpticker.conf");
     }
+
+    // The program's environment: these settings, no display, and no session bus, so that a
+    // Stumpticker already open on the desktop does not take the run over.
+    QProcessEnvironment programEnvironment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.remove("DBUS_SESSION_BUS_ADDRESS");
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        return environment;
+    }
 };
 
 } // namespace
@@ -62,6 +74,8 @@ private slots:
     void programFetchesTheChosenFeed();
     void programSaysWhatBecameOfItsLoads_data();
     void programSaysWhatBecameOfItsLoads();
+    void programTakesTheAddressAsItsArgument_data();
+    void programTakesTheAddressAsItsArgument();
     void manualPageSaysWhatTheProgramSays();
 };
 
@@ -110,14 +124,36 @@ void TestCommandLine::parse_data()
     QTest::newRow("value given to --help")
         << QStringList { "--help=all" } << Outcome::UsageError << ""
         << "stumpticker: unexpected value after '--help'";
+    QTest::newRow("address as the argument") << QStringList { url } << Outcome::Run << url << "";
+    QTest::newRow("feed:// as the argument")
+        << QStringList { "feed://scores.example.org/live.xml?a=1;b=2" } << Outcome::Run
+        << "http://scores.example.org/live.xml?a=1;b=2"
+        << "";
+    QTest::newRow("feed:https: as the argument")
+        << QStringList { "feed:" + url } << Outcome::Run << url << "";
+    QTest::newRow("--feed feed:http:") << QStringList { "--feed", "feed:http://127.0.0.1:8080/rss" }
+                                       << Outcome::Run << "http://127.0.0.1:8080/rss"
+                                       << "";
+    QTest::newRow("later --feed counts")
+        << QStringList { "--feed", "http://first.example.org/", "--feed", url } << Outcome::Run
+        << url << "";
     QTest::newRow("stray argument")
-        << QStringList { url } << Outcome::UsageError << ""
-        << "stumpticker: unexpected argument 'https://scores.example.org/live.xml'";
+        << QStringList { url, "http://second.example.org/" } << Outcome::UsageError << ""
+        << "stumpticker: unexpected argument 'http://second.example.org/'";
+    QTest::newRow("--feed and an argument")
+        << QStringList { "--feed", url, "http://second.example.org/" } << Outcome::UsageError << ""
+        << "stumpticker: unexpected argument 'http://second.example.org/'";
     for (const char *notWeb :
         { "scores.example.org/live.xml", "/home/me/live.xml", "file:///home/me/live.xml",
             "ftp://scores.example.org/live.xml", "http://", "http://scores example.org/", "" }) {
         QTest::addRow("--feed %s", notWeb)
             << QStringList { "--feed", notWeb } << Outcome::UsageError << ""
+            << QStringLiteral("stumpticker: '%1' is not an http or https address").arg(notWeb);
+    }
+    for (const char *notWeb : { "file:///home/me/live.xml", "feed:ftp://scores.example.org/",
+             "feed:file:///home/me/live.xml", "feed:", "feed:scores.example.org/live.xml" }) {
+        QTest::addRow("argument %s", notWeb)
+            << QStringList { notWeb } << Outcome::UsageError << ""
             << QStringLiteral("stumpticker: '%1' is not an http or https address").arg(notWeb);
     }
 }
@@ -147,7 +183,7 @@ void TestCommandLine::programWithoutADisplay_data()
 
     const QString hint = QStringLiteral("Try 'stumpticker --help' for more information.\n");
     QTest::newRow("--help") << QStringList { "--help" } << 0
-                            << "Usage: stumpticker [-f URL | --feed URL]\n"
+                            << "Usage: stumpticker [-f URL | --feed URL | URL]\n"
                             << "";
     QTest::newRow("-h") << QStringList { "-h" } << 0 << "Usage: stumpticker"
                         << "";
@@ -210,6 +246,14 @@ void TestCommandLine::chooseFeed_data()
     QTest::newRow("comma in the address")
         << "" << QByteArray("feed=https://set.example.org/a,b\n") << ""
         << "https://set.example.org/a,b"
+        << "";
+    QTest::newRow("';' in the address")
+        << "" << QByteArray("# mine\nfeed = https://set.example.org/live.xml?a=1;b=2\n") << ""
+        << "https://set.example.org/live.xml?a=1;b=2"
+        << "";
+    QTest::newRow("feed: link in the settings")
+        << "" << QByteArray("feed=feed://set.example.org/live.xml\n") << built
+        << "http://set.example.org/live.xml"
         << "";
     QTest::newRow("empty value counts as unset")
         << "" << QByteArray("feed=\n") << built << built << "";
@@ -318,11 +362,8 @@ void TestCommandLine::programFetchesTheChosenFeed()
     server.serve("/from-command-line", feed);
     const SettingsHome home("feed=" + server.url("/from-settings").toEncoded() + "\n");
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.home.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(home.programEnvironment());
     process.start(program,
         withFeedOption ? QStringList { "--feed", server.url("/from-command-line").toString() }
                        : QStringList {});
@@ -358,9 +399,7 @@ void TestCommandLine::programSaysWhatBecameOfItsLoads()
     HttpTestServer server;
     server.serve("/live.xml", "<rss><channel/></rss>", status);
     const SettingsHome home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", home.home.path());
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment environment = home.programEnvironment();
     environment.remove("QT_LOGGING_RULES");
     if (!rules.isEmpty())
         environment.insert("QT_LOGGING_RULES", rules);
@@ -376,15 +415,46 @@ void TestCommandLine::programSaysWhatBecameOfItsLoads()
     QVERIFY(process.waitForFinished(10'000));
 }
 
+void TestCommandLine::programTakesTheAddressAsItsArgument_data()
+{
+    QTest::addColumn<QString>("scheme"); // how the address is written
+    QTest::newRow("http") << "http:";
+    QTest::newRow("feed:") << "feed:";
+    QTest::newRow("feed:http:") << "feed:http:";
+}
+
+void TestCommandLine::programTakesTheAddressAsItsArgument()
+{
+    QFETCH(QString, scheme);
+
+    // As a desktop entry's %u hands a link over, and over a feed in the settings file.
+    HttpTestServer server;
+    const QByteArray feed = "<rss><channel/></rss>";
+    server.serve("/from-settings", feed);
+    server.serve("/from-link", feed);
+    const SettingsHome home("feed=" + server.url("/from-settings").toEncoded() + "\n");
+    QProcess process;
+    process.setProcessEnvironment(home.programEnvironment());
+    process.start(program, { scheme + server.url("/from-link").toString(QUrl::RemoveScheme) });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/from-link"), 1, 15'000);
+    QCOMPARE(server.requestCount("/from-settings"), 0);
+    process.kill();
+    QVERIFY(process.waitForFinished(10'000));
+    // Used for the run, not saved.
+    QFile settings(home.settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), "feed=" + server.url("/from-settings").toEncoded() + "\n");
+}
+
 void TestCommandLine::manualPageSaysWhatTheProgramSays()
 {
     QFile page(QStringLiteral(STUMPTICKER_MANUAL_PAGE));
     QVERIFY(page.open(QIODevice::ReadOnly));
     // roff writes a hyphen that must stay one as "\-".
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
-    for (const QString &message : { Texts::noFeedText, Texts::badSettingsFeedText,
-             Texts::badBuiltInFeedText, Texts::unavailableBanner, Texts::feedGoneBanner,
-             Texts::feedBusyBanner(QStringLiteral("14:35")),
+    for (const QString &message : { Texts::noFeedText, Texts::droppedNotWebText,
+             Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
+             Texts::feedGoneBanner, Texts::feedBusyBanner(QStringLiteral("14:35")),
              QStringLiteral("Try 'stumpticker --help' for more information.") })
         QVERIFY2(text.contains(message), qPrintable(message));
 }

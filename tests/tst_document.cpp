@@ -166,12 +166,14 @@ void TestDocument::externalEntitiesAreNeverRead()
         + QFile::encodeName(secret.fileName())
         + "\">]>\n<rss><channel><item><title>A v B - &xxe;</title>"
           "<description>&xxe;</description></item></channel></rss>";
+    // The document loads as if the entity stood for nothing: its reference is left empty.
     Xml::Document document;
-    if (document.loadXml(body)) {
-        const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
-        QVERIFY(!item.selectSingleNode("title").text().contains("TOP-SECRET"));
-        QVERIFY(!item.selectSingleNode("description").text().contains("TOP-SECRET"));
-    }
+    QVERIFY(document.loadXml(body));
+    const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
+    QCOMPARE(item.selectSingleNode("title").text(), "A v B -");
+    QCOMPARE(item.selectSingleNode("description").text(), "");
+    QVERIFY(!item.selectSingleNode("title").text().contains("TOP-SECRET"));
+    QVERIFY(!item.selectSingleNode("description").text().contains("TOP-SECRET"));
 }
 
 void TestDocument::externalDtdIsNeverFetched()
@@ -181,9 +183,11 @@ void TestDocument::externalDtdIsNeverFetched()
     const QByteArray body = "<?xml version=\"1.0\"?>\n<!DOCTYPE rss SYSTEM \""
         + server.url("/evil.dtd").toEncoded()
         + "\">\n<rss><channel><item><title>A v B - &title;</title></item></channel></rss>";
+    // The document loads without its external subset, the entity it would define unread.
     Xml::Document document;
-    if (document.loadXml(body))
-        QVERIFY(!titles(document).join("").contains("FROM-THE-DTD"));
+    QVERIFY(document.loadXml(body));
+    QCOMPARE(titles(document), QStringList { "A v B -" });
+    QVERIFY(!titles(document).join("").contains("FROM-THE-DTD"));
     QTest::qWait(100);
     QCOMPARE(server.totalRequests(), 0);
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 // Well-formed, and no kind of feed.
 const QByteArray catalog = "<?xml version=\"1.0\"?><catalog><book>A v B - x</book></catalog>";
 

@@ -16,18 +16,13 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
+// For Window::userSelects: a click below the list's last row rather than on a row.
+constexpr int belowTheRows = -2;
+constexpr int noClick = -1;
 
-// A shown main window whose feed is served by a loopback server.
-struct Window
+// The shared window, with what this suite does to it.
+struct Window : FeedWindow
 {
-    HttpTestServer server;
-    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
-    const Ui::Form1Controls &c = form.controls();
-
-    Window() { form.loadAndShow(); }
-
-    void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
     // A fixture, or "500" for a feed that fails.
     void serveOrFail(const QString &feed)
     {
@@ -37,11 +32,17 @@ struct Window
             serve(feed);
     }
 
-    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
-    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
-
+    // A click on a row, or with belowTheRows in the empty part of the list below the last.
     void userSelects(int row)
     {
+        if (row == belowTheRows) {
+            const QListWidgetItem *last = c.lstGames->item(c.lstGames->count() - 1);
+            const QPoint below = c.lstGames->visualItemRect(last).bottomLeft() + QPoint(40, 6);
+            QVERIFY(c.lstGames->viewport()->rect().contains(below));
+            QVERIFY(!c.lstGames->indexAt(below).isValid());
+            QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {}, below);
+            return;
+        }
         c.lstGames->scrollToItem(c.lstGames->item(row));
         QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {},
             c.lstGames->visualItemRect(c.lstGames->item(row)).center());
@@ -147,29 +148,16 @@ void TestForm1::loadOutcome()
     QFETCH(int, selected);
     QFETCH(QString, details);
 
-    std::unique_ptr<QTcpServer> closedPort;
-    QUrl address;
-    HttpTestServer server;
-    if (feed == "refused") {
-        closedPort = std::make_unique<QTcpServer>();
-        QVERIFY(closedPort->listen(QHostAddress::LocalHost));
-        address = QUrl(
-            QStringLiteral("http://127.0.0.1:%1%2").arg(closedPort->serverPort()).arg(feedPath));
-        closedPort->close();
-    } else {
-        address = server.url(feedPath);
-        if (feed == "404")
-            server.serve("/elsewhere", "");
-        else
-            server.serve(feedPath, testData(feed));
-    }
-    Form1 form(address, QUrl("http://127.0.0.1:1/"));
-    form.loadAndShow();
-    QSignalSpy finished(&form, &Form1::loadFinished);
-    form.Timer2_Timer();
-    QVERIFY(finished.wait(10'000));
+    FeedWindow w;
+    if (feed == "refused")
+        w.server.stopListening();
+    else if (feed == "404")
+        w.server.serve("/elsewhere", "");
+    else
+        w.serve(feed);
+    QVERIFY(w.startupLoad());
 
-    const Ui::Form1Controls &c = form.controls();
+    const Ui::Form1Controls &c = w.c;
     QCOMPARE(rowsOf(*c.lstGames), rows);
     QCOMPARE(c.lblBr->caption(), banner);
     QCOMPARE(c.lblTotGame->caption(), count);
@@ -178,7 +166,7 @@ void TestForm1::loadOutcome()
     QCOMPARE(c.lblStatus->caption(), details);
     QVERIFY(!c.Timer2->enabled());
     if (selected >= 0)
-        QCOMPARE(form.fields().intSelGame, selected);
+        QCOMPARE(w.form.fields().intSelGame, selected);
 }
 
 void TestForm1::startupLoadRunsOnceAndTheRefreshGoesOn()
@@ -267,24 +255,39 @@ void TestForm1::selectionFollowsTheMatchByTextAndPlace_data()
     QTest::addColumn<int>("chosen"); // by the user, after the start-up load
     QTest::addColumn<QList<int>>("selected"); // after each refresh
     QTest::addColumn<QString>("score"); // the end of the details after the last
+    QTest::addColumn<QList<int>>("later"); // the user's click after each refresh, or noClick
 
     // Two fixtures between the same sides, listed alike.
-    QTest::newRow("second of two alike, feed unchanged") << QStringList { "twins.xml", "twins.xml",
-        "twins.xml" } << 1 << QList<int> { 1, 1 } << " Eastland 88/2 (10 ov)";
-    QTest::newRow("second of two alike, a match above it gone") << QStringList { "twins-apart.xml",
-        "twins.xml" } << 3 << QList<int> { 1 } << " Eastland 88/2 (10 ov)";
-    QTest::newRow("first of two alike, moved away from its twin") << QStringList { "twins.xml",
-        "twins-apart.xml" } << 0 << QList<int> { 0 } << " Westland 126/3 (15 ov)";
-    QTest::newRow("second of two alike, across a failed load") << QStringList { "twins.xml", "500",
-        "twins.xml" } << 1 << QList<int> { -1, 1 } << " Eastland 88/2 (10 ov)";
+    QTest::newRow("second of two alike, feed unchanged")
+        << QStringList { "twins.xml", "twins.xml", "twins.xml" } << 1 << QList<int> { 1, 1 }
+        << " Eastland 88/2 (10 ov)" << QList<int> {};
+    QTest::newRow("second of two alike, a match above it gone")
+        << QStringList { "twins-apart.xml", "twins.xml" } << 3 << QList<int> { 1 }
+        << " Eastland 88/2 (10 ov)" << QList<int> {};
+    QTest::newRow("first of two alike, moved away from its twin")
+        << QStringList { "twins.xml", "twins-apart.xml" } << 0 << QList<int> { 0 }
+        << " Westland 126/3 (15 ov)" << QList<int> {};
+    QTest::newRow("second of two alike, across a failed load")
+        << QStringList { "twins.xml", "500", "twins.xml" } << 1 << QList<int> { -1, 1 }
+        << " Eastland 88/2 (10 ov)" << QList<int> {};
     // Items without a title are all empty rows.
     QTest::newRow("third of three empty rows")
         << QStringList { "odd-items.xml", "odd-items.xml" } << 2 << QList<int> { 2 }
-        << " listed as an empty row";
+        << " listed as an empty row" << QList<int> {};
     // The match leaves the feed and the selection falls back meanwhile; its text is kept.
     QTest::newRow("gone, then back elsewhere")
         << QStringList { "three.xml", "one.xml", "three-reordered.xml" } << 1 << QList<int> { 0, 2 }
-        << " England won by 3 wickets";
+        << " England won by 3 wickets" << QList<int> {};
+
+    // A click on the row the load fell back to makes that match the choice, not the one
+    // that left the feed and is back.
+    QTest::newRow("gone, the fallback row clicked, then back")
+        << QStringList { "twins-apart.xml", "twins.xml", "twins-apart.xml" } << 2
+        << QList<int> { 2, 1 } << " Southland 207/5 (39 ov)" << QList<int> { 2, noClick };
+    // The empty part of the list below its only row chooses nothing and keeps the row.
+    QTest::newRow("a click below the only row")
+        << QStringList { "one.xml", "one.xml" } << belowTheRows << QList<int> { 0 }
+        << " SL 150/3 (17 ov)" << QList<int> {};
 }
 
 void TestForm1::selectionFollowsTheMatchByTextAndPlace()
@@ -293,15 +296,23 @@ void TestForm1::selectionFollowsTheMatchByTextAndPlace()
     QFETCH(int, chosen);
     QFETCH(QList<int>, selected);
     QFETCH(QString, score);
+    QFETCH(QList<int>, later);
     Window w;
     w.serve(feeds.first());
     QVERIFY(w.startupLoad());
     w.userSelects(chosen);
-    const QString choice = w.c.lstGames->currentText();
+    // A click anywhere in the list leaves a row selected.
+    QVERIFY(w.c.lstGames->listIndex() >= 0);
+    QString choice = w.c.lstGames->currentText();
     for (qsizetype k = 1; k < feeds.size(); ++k) {
         w.serveOrFail(feeds.at(k));
         QVERIFY(w.refresh());
         QCOMPARE(w.c.lstGames->listIndex(), selected.at(k - 1));
+        if (const int row = later.value(k - 1, noClick); row != noClick) {
+            w.userSelects(row);
+            QVERIFY(w.c.lstGames->listIndex() >= 0);
+            choice = w.c.lstGames->currentText();
+        }
     }
     QCOMPARE(w.c.lstGames->currentText(), choice);
     QVERIFY2(w.c.lblStatus->caption().endsWith(score), qPrintable(w.c.lblStatus->caption()));
@@ -400,7 +411,7 @@ void TestForm1::rowsAndSlotsReferToTheSameItems()
 void TestForm1::longFeedListsTheFirst32767()
 {
     Window w;
-    w.server.serve(feedPath, feedWithItems(32768));
+    w.server.serve(feedPath, feedWithItems(32768, FeedItems::Short));
     QVERIFY(w.startupLoad());
     QCOMPARE(w.c.lstGames->listCount(), 32767);
     QCOMPARE(w.c.lblTotGame->caption(), "32767 Matches");

@@ -60,10 +60,8 @@ void TestHttpFetch::transport()
     const QByteArray three = testData("three.xml");
     server.serve("/feed", three);
     server.serve("/empty", {});
-    TestResponse chunked;
-    chunked.body = three;
-    chunked.delivery = TestResponse::Delivery::Chunked;
-    server.setResponse("/chunked", chunked);
+    server.setResponse(
+        "/chunked", TestResponse::whole(three, 200, TestResponse::Delivery::Chunked));
     TestResponse gzip;
     gzip.body = testData("three.xml.gz");
     gzip.headers = { { "Content-Encoding", "gzip" } };
@@ -75,18 +73,14 @@ void TestHttpFetch::transport()
     server.redirect("/loop", server.url("/loop"));
     server.serve("/500", "oops", 500, "text/plain");
     server.serve("/503", testData("error-page.html"), 503, "text/html");
-    TestResponse cut;
-    cut.body = three;
-    cut.delivery = TestResponse::Delivery::CutOff;
-    server.setResponse("/cut", cut);
+    server.setResponse("/cut", TestResponse::whole(three, 200, TestResponse::Delivery::CutOff));
 
     QUrl address = server.url(path);
     if (path == "refused") {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        address = QUrl(QStringLiteral("http://127.0.0.1:%1/feed").arg(closed.serverPort()));
+        address = server.url("/feed");
+        server.stopListening();
     } else if (path == "unresolvable") {
-        address = QUrl("http://no-such-host.invalid/rss/livescores.xml");
+        address = QUrl("http://no-such-host.invalid" + feedPath);
     }
 
     Net::HttpFetch fetch;

@@ -15,7 +15,6 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QUrl publisher("http://127.0.0.1:9/publisher");
 
 // Receives the addresses that the desktop would have opened.
@@ -141,7 +140,7 @@ void TestInteractions::choiceIsStoredEvenWhenNothingCanBeShown()
 {
     // Rows that no load has listed: there is no item behind them to show.
     c->lblStatus->setCaption("earlier text");
-    c->lstGames->addItems({ "first", "second" });
+    c->lstGames->AddItems({ "first", "second" });
     c->lstGames->setEnabled(true);
     QTest::mouseClick(c->lstGames->viewport(), Qt::LeftButton, {},
         c->lstGames->visualItemRect(c->lstGames->item(1)).center());

@@ -4,6 +4,8 @@
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
+#include "testdata.h"
+
 #include <QApplication>
 #include <QScrollBar>
 #include <QTest>
@@ -120,7 +122,7 @@ void TestLayout::cleanup()
 std::unique_ptr<Form1> TestLayout::makeForm()
 {
     auto form = std::make_unique<Form1>(
-        QUrl("http://127.0.0.1:1/rss/livescores.xml"), QUrl("http://127.0.0.1:1/"));
+        QUrl("http://127.0.0.1:1" + feedPath), QUrl("http://127.0.0.1:1/"));
     form->loadAndShow();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("window not shown");
@@ -285,14 +287,14 @@ void TestLayout::listShowsTwoRowsAndScrollsForMore()
 {
     const auto form = makeForm();
     auto *list = form->controls().lstGames;
-    list->addItems({ "Australia v India ", "England v Pakistan " });
+    list->AddItems({ "Australia v India ", "England v Pakistan " });
     QTest::qWait(20);
     QVERIFY(!list->verticalScrollBar()->isVisible());
     QCOMPARE(list->visualItemRect(list->item(0)), QRect(0, 0, list->viewport()->width(), 13));
     QCOMPARE(list->visualItemRect(list->item(1)).bottom(), 25);
     QCOMPARE(list->viewport()->geometry(), QRect(1, 1, 333, 26));
 
-    list->addItem("South Africa v New Zealand");
+    list->AddItem("South Africa v New Zealand");
     QTest::qWait(20);
     QTRY_VERIFY(list->verticalScrollBar()->isVisible());
     // Inside the border, along the right edge.
@@ -490,7 +492,7 @@ void TestLayout::darkSchemeShowsTheLightOnesWindow()
     const auto form = makeForm();
     auto *list = form->controls().lstGames;
     list->setEnabled(true);
-    list->addItems({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });
+    list->AddItems({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });
     list->setListIndex(0);
     form->controls().lblStatus->setCaption("Australia 261/6 (71.3 ov)");
     switchScheme(m_lightPalette);

@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
-
 // 08:50 UTC, 14:20 in the suite's time zone (Asia/Kolkata, set by CMake), on a whole minute.
 const QDateTime startTime(QDate(2026, 12, 13), QTime(8, 50), Qt::UTC);
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QByteArray acceptHeader
     = "application/rss+xml, application/xml;q=0.9, text/xml;q=0.9, */*;q=0.5";
 
@@ -58,15 +57,6 @@ Shown unavailable()
 {
     return { {}, Texts::unavailableBanner, {}, -1, {} };
 }
-
-// A window whose feed the loopback server serves.
-struct Window
-{
-    HttpTestServer server;
-    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
-
-    Window() { form.loadAndShow(); }
-};
 
 } // namespace
 
@@ -181,7 +171,7 @@ void TestServedFeeds::servedFeed()
     QFETCH(int, status);
     QFETCH(Shown, shown);
 
-    Window w;
+    FeedWindow w;
     w.server.serve(feedPath, body, status, contentType);
     QVERIFY(runLoad(w.form, &Form1::Timer2_Timer));
     QCOMPARE(Shown::of(w.form), shown);
@@ -215,7 +205,7 @@ void TestServedFeeds::conditionalRequests()
     QFETCH(QByteArray, condition);
 
     // The kept body is read in the charset that its 200 named.
-    const auto serve = [&](Window &w, const QByteArray &body, const QByteArray &value) {
+    const auto serve = [&](FeedWindow &w, const QByteArray &body, const QByteArray &value) {
         TestResponse response;
         response.body = body;
         response.headers
@@ -223,7 +213,7 @@ void TestServedFeeds::conditionalRequests()
         response.answersConditions = true;
         w.server.setResponse(feedPath, response);
     };
-    Window w;
+    FeedWindow w;
     serve(w, testData("served/windows-1252-undeclared.xml"), first);
     QVERIFY(runLoad(w.form, &Form1::Timer2_Timer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), QByteArray());

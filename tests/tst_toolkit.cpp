@@ -5,6 +5,7 @@
 #include "toolkit/statements.h"
 #include "toolkit/timer.h"
 
+#include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,7 +23,27 @@ private slots:
     void timerTicksOnlyWhileEnabled();
     void failingStatementIsSkipped();
     void controlsKeepPointerMovesFromTheForm();
+    void controlsHandContextMenusToTheForm_data();
+    void controlsHandContextMenusToTheForm();
 };
+
+namespace {
+
+// A form that notes the context-menu requests it hears, where they are in its own pixels.
+class MenuForm : public Toolkit::Form
+{
+public:
+    QList<QPoint> requests;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        requests << event->pos();
+        event->accept();
+    }
+};
+
+} // namespace
 
 void TestToolkit::labelCaptionReadsBackExactly_data()
 {
@@ -74,12 +95,17 @@ void TestToolkit::listClickOnlyForTheUsersChoice()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicks(&list, &Toolkit::ListBox::click);
 
-    list.addItems({ "one", "two", "three" });
-    list.addItem("four");
+    list.AddItems({ "one", "two", "three" });
+    list.AddItem("four");
     list.setListIndex(1);
     list.setListIndex(-1);
-    list.clear();
-    list.addItems({ "one", "two", "three" });
+    list.Clear();
+    // Nor do QListWidget's own members, called through the base class.
+    QListWidget &base = list;
+    base.addItems({ "one", "two" });
+    base.setCurrentRow(1);
+    base.clear();
+    list.AddItems({ "one", "two", "three" });
     QCOMPARE(clicks.count(), 0);
 
     const QRect second = list.visualItemRect(list.item(1));
@@ -94,6 +120,19 @@ void TestToolkit::listClickOnlyForTheUsersChoice()
     QTest::keyClick(&list, Qt::Key_Home);
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(list.listIndex(), 0);
+
+    // A click on the selected row chooses it again without a change to report; a click
+    // below the last row chooses nothing and keeps the selection.
+    QSignalSpy again(&list, &Toolkit::ListBox::selectedRowClicked);
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    QCOMPARE(again.count(), 1);
+    const QPoint below = list.visualItemRect(list.item(2)).bottomLeft() + QPoint(20, 20);
+    QVERIFY(list.viewport()->rect().contains(below));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(again.count(), 1);
 }
 
 void TestToolkit::listRefusesRowsItDoesNotHave()
@@ -101,12 +140,19 @@ void TestToolkit::listRefusesRowsItDoesNotHave()
     QWidget window;
     Toolkit::ListBox list(&window);
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(0));
-    list.addItems({ "a", "b", "c" });
+    list.AddItems({ "a", "b", "c" });
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(3));
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(-2));
     QCOMPARE(list.listIndex(), -1);
     list.setListIndex(2);
     QCOMPARE(list.listIndex(), 2);
+    // Counts are 16-bit: rows past 32767 are refused, all of them.
+    QVERIFY_THROWS_EXCEPTION(
+        Toolkit::OperationError, list.AddItems(QStringList(32765, QStringLiteral("x"))));
+    QCOMPARE(list.listCount(), 3);
+    list.AddItems(QStringList(32764, QStringLiteral("x")));
+    QCOMPARE(list.listCount(), 32767);
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.AddItem("one too many"));
 }
 
 void TestToolkit::listSelectionAndText()
@@ -116,7 +162,7 @@ void TestToolkit::listSelectionAndText()
     QCOMPARE(list.listCount(), 0);
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(list.currentText(), QString());
-    list.addItems({ "Australia v India ", "" });
+    list.AddItems({ "Australia v India ", "" });
     QCOMPARE(list.listCount(), 2);
     list.setListIndex(0);
     QCOMPARE(list.currentText(), "Australia v India ");
@@ -169,6 +215,47 @@ void TestToolkit::controlsKeepPointerMovesFromTheForm()
     QCOMPARE(formMoves.count(), 0);
     QTest::mouseMove(&form, QPoint(150, 80));
     QCOMPARE(formMoves.count(), 1);
+}
+
+void TestToolkit::controlsHandContextMenusToTheForm_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("label") << "label" << true;
+    QTest::newRow("list row") << "list" << true;
+    QTest::newRow("row of a disabled list") << "list" << false;
+    QTest::newRow("the form itself") << "form" << true;
+}
+
+void TestToolkit::controlsHandContextMenusToTheForm()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, enabled);
+    MenuForm form;
+    form.resize(300, 200);
+    Toolkit::Label label(&form);
+    label.setGeometry(10, 10, 50, 20);
+    label.setCaption("label");
+    Toolkit::ListBox list(&form);
+    list.setGeometry(100, 50, 150, 100);
+    list.addItems({ "first", "second" });
+    list.setListIndex(0);
+    list.setEnabled(enabled);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QSignalSpy clicks(&list, &Toolkit::ListBox::click);
+
+    // A right click through the window system, as a person's comes.
+    QWidget *target = control == "label" ? static_cast<QWidget *>(&label)
+        : control == "list"              ? list.viewport()
+                                         : &form;
+    const QPoint at = control == "list" ? list.visualItemRect(list.item(1)).center() : QPoint(5, 5);
+    const QPoint inForm = target->mapTo(&form, at);
+    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, inForm);
+
+    QCOMPARE(form.requests, QList<QPoint> { inForm });
+    QCOMPARE(list.listIndex(), 0);
+    QCOMPARE(clicks.count(), 0);
 }
 
 QTEST_MAIN(TestToolkit)

@@ -38,24 +38,6 @@ long statusField(const char *file, const QByteArray &name)
 
 } // namespace
 
-QByteArray feedWithItems(int count)
-{
-    QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
-                      "<title>Live Scores</title><link>http://127.0.0.1/</link>"
-                      "<description>Live scores</description>\n";
-    body.reserve(body.size() + qsizetype(count) * 180 + 32);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        const QByteArray runs = QByteArray::number(100 + i % 300);
-        const QByteArray wickets = QByteArray::number(i % 10);
-        body += "<item><title>Home " + n + " v Away " + n + " - " + runs + "/" + wickets
-            + "</title><link>http://127.0.0.1/match/" + n + ".html</link><description>Home " + n
-            + " v Away " + n + " - Home " + runs + "/" + wickets + " (" + QByteArray::number(i % 50)
-            + ".2 ov) v Away " + runs + "</description></item>\n";
-    }
-    return body + "</channel></rss>\n";
-}
-
 double median(std::vector<double> values)
 {
     if (values.empty())

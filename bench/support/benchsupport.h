@@ -10,13 +10,10 @@
 #include <optional>
 #include <vector>
 
-// Small helpers the benchmark programs share: generated feeds, clocks, /proc readings and
-// the one-line report of a figure beside its goal.
+// Small helpers the benchmark programs share: clocks, /proc readings and the one-line report
+// of a figure beside its goal. The generated feeds and the feed's path are the tests' own
+// (testdata.h).
 namespace Bench {
-
-// A live-scores feed of count items, shaped like the real one (title, link, description),
-// about 170 bytes an item.
-QByteArray feedWithItems(int count);
 
 double median(std::vector<double> values);
 double maximum(const std::vector<double> &values);

@@ -1,5 +1,7 @@
 #include "feedserver.h"
 
+#include "testdata.h"
+
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -40,7 +42,7 @@ FeedServer::~FeedServer()
 
 QUrl FeedServer::url() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/rss/livescores.xml").arg(m_port));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(feedPath));
 }
 
 void FeedServer::setBody(const QByteArray &body)

@@ -57,6 +57,8 @@ CommandLine::CommandLine()
     m_parser.addOption(m_helpOption);
     m_parser.addOption(m_versionOption);
     m_parser.addOption(m_verboseOption);
+    // As a desktop entry's %u hands it over: a feed: link or a web address.
+    m_parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The feed's address."));
 }
 
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
@@ -74,13 +76,18 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return Outcome::ShowHelp;
     if (m_parser.isSet(m_versionOption))
         return Outcome::ShowVersion;
-    if (const QStringList extra = m_parser.positionalArguments(); !extra.isEmpty()) {
-        m_problem = QStringLiteral("unexpected argument '%1'").arg(extra.constFirst());
+    // One address, given either way; of --feed given twice, the later counts.
+    const QStringList addresses
+        = (m_parser.isSet(m_feedOption) ? QStringList { m_parser.value(m_feedOption) }
+                                        : QStringList {})
+        + m_parser.positionalArguments();
+    if (addresses.size() > 1) {
+        m_problem = QStringLiteral("unexpected argument '%1'").arg(addresses.at(1));
         return Outcome::UsageError;
     }
     m_verbose = m_parser.isSet(m_verboseOption);
-    if (m_parser.isSet(m_feedOption)) {
-        const QString text = m_parser.value(m_feedOption);
+    if (!addresses.isEmpty()) {
+        const QString text = addresses.constFirst();
         const QUrl address = webAddressFrom(text);
         if (!isWebAddress(address)) {
             m_problem = QStringLiteral("'%1' is not an http or https address").arg(text);

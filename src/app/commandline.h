@@ -29,7 +29,7 @@ public:
     // arguments as main() gets them, the program's name first.
     Outcome parse(const QStringList &arguments);
 
-    // The address given with --feed, if any.
+    // The address given with --feed or as the argument, if any.
     std::optional<QUrl> feed() const { return m_feed; }
     // --verbose: every load is logged, not only the reasons of failed ones.
     bool verbose() const { return m_verbose; }

@@ -1,9 +1,8 @@
 #include "app/feedchoice.h"
 
+#include "app/settingsfile.h"
 #include "texts/texts.h"
 
-#include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace App {
@@ -13,14 +12,7 @@ namespace {
 // The settings file's "feed" key, empty when the file or the key is missing.
 QString settingsFeed(const QString &settingsFile)
 {
-    if (!QFileInfo(settingsFile).isFile())
-        return {};
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QVariant value = settings.value(QStringLiteral("feed"));
-    // An unquoted comma makes an INI value a list; in an address it is just a comma.
-    if (value.typeId() == QMetaType::QStringList)
-        return value.toStringList().join(u',').trimmed();
-    return value.toString().trimmed();
+    return SettingsFile(settingsFile).value(u"feed").value_or(QString());
 }
 
 Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)
@@ -41,7 +33,18 @@ bool isWebAddress(const QUrl &address)
 
 QUrl webAddressFrom(const QString &text)
 {
-    return QUrl(text.trimmed(), QUrl::StrictMode);
+    const QString trimmed = text.trimmed();
+    // Feed links, as browsers hand them on: feed://host/path is the http address of the same
+    // host and path, feed:https://... and feed:http://... the address after "feed:".
+    static const QString feedScheme = QStringLiteral("feed:");
+    if (!trimmed.startsWith(feedScheme, Qt::CaseInsensitive))
+        return QUrl(trimmed, QUrl::StrictMode);
+    const QString rest = trimmed.sliced(feedScheme.size());
+    if (rest.startsWith(u"//"))
+        return QUrl(QStringLiteral("http:") + rest, QUrl::StrictMode);
+    const QUrl inner(rest, QUrl::StrictMode);
+    // Any other scheme after "feed:" is no web address, whatever follows it.
+    return isWebAddress(inner) ? inner : QUrl();
 }
 
 QString settingsFilePath()

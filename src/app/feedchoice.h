@@ -12,7 +12,9 @@ namespace App {
 // An absolute http or https address with a host: the only kind the window fetches.
 bool isWebAddress(const QUrl &address);
 
-// Reads a web address the way the command line and the settings file give it.
+// Reads a web address the way the command line, the settings file, the feed address dialog
+// and a dropped link give it: an http or https address, or a feed link (feed://host/path,
+// feed:https://host/path). Anything else gives an address that isWebAddress() refuses.
 QUrl webAddressFrom(const QString &text);
 
 // $XDG_CONFIG_HOME/stumpticker/stumpticker.conf (~/.config/... when that is unset).

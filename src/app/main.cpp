@@ -3,6 +3,8 @@
 #include "app/commandline.h"
 #include "app/feedchoice.h"
 #include "app/form1.h"
+#include "app/singleinstance.h"
+#include "app/windowplace.h"
 #include "toolkit/timer.h"
 
 #include <QApplication>
@@ -40,13 +42,26 @@ int main(int argc, char *argv[])
     // QT_LOGGING_RULES, read after these rules, can still say otherwise.
     if (commandLine.verbose())
         QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
+    // Read before the toolkit takes them from the environment.
+    const QVariantMap platformData = App::SingleInstance::platformDataFromEnvironment();
     QApplication application(argc, argv);
     App::configure(application);
+    // A window already open for this user and session takes this start's address.
+    App::SingleInstance instance(App::SingleInstance::sessionBus(), App::applicationId());
+    if (instance.start(commandLine.feed(), platformData) == App::SingleInstance::Start::HandedOver)
+        return 0;
     Form1 form(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
                    QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    form.setSettingsFile(App::settingsFilePath());
     if constexpr (Addresses::refreshIntervalMs > 0)
         form.controls().Timer1->setInterval(Addresses::refreshIntervalMs);
-    form.loadAndShow();
+    QObject::connect(&instance, &App::SingleInstance::addressHandedOver, &form,
+        [&form](const QUrl &address) { form.useFeedAddress(Feed::FeedAddress(address)); });
+    QObject::connect(&instance, &App::SingleInstance::raiseRequested, &form,
+        [&form](const QString &activationToken) { App::bringToFront(form, activationToken); });
+    // Opens where the user last dragged it.
+    App::WindowPlace place(form, App::settingsFilePath());
+    form.loadAndShow(place.saved());
     return application.exec();
 }

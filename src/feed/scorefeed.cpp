@@ -28,7 +28,6 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
             Toolkit::resumeNext([&] { listGames(document, ok); });
             Toolkit::resumeNext([&] { noteAnswer(report, document, ok); });
             Toolkit::resumeNext([&] { restoreFocus(); });
-            m_loading = false;
             emit loadFinished();
         });
     if (m_feedAddress.url.isEmpty())
@@ -38,7 +37,7 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
 void ScoreFeed::LoadGames()
 {
     // A tick that comes while a load runs is skipped, so loads never nest.
-    if (m_loading || m_feedAddress.url.isEmpty())
+    if (isLoading() || m_feedAddress.url.isEmpty())
         return;
     // What the server asked of us holds for every load, a refresh tick's or the user's.
     if (const std::optional<QString> refusal = m_gate.refusal(m_feedAddress.url)) {
@@ -47,31 +46,38 @@ void ScoreFeed::LoadGames()
         m_controls.lblBr.setCaption(*refusal);
         return;
     }
-    m_controls.lstGames.clear();
+    m_controls.lstGames.Clear();
     m_controls.lblBr.setCaption(Texts::loadingBanner);
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
-    m_loading = true;
     m_loader.load(m_feedAddress.url);
 }
 
 void ScoreFeed::abort()
 {
     m_loader.abort();
-    m_loading = false;
 }
 
-void ScoreFeed::setFeedAddress(FeedAddress address)
+void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
 {
+    // A dropped load has taken the focus from the list as it began; the new one gives it back.
+    const bool listHadFocus
+        = isLoading() ? m_fields.listHadFocus : m_controls.lstGames.isActiveControl();
     abort();
     m_feedAddress = std::move(address);
+    // Whatever the old address's server said of it holds no more.
     m_gate.newAddress();
-    if (m_feedAddress.url.isEmpty()) {
-        m_controls.lblBr.setCaption(m_feedAddress.whyNone);
-        m_controls.lstGames.setEnabled(true);
-        return;
-    }
+    // Nothing of the old feed stays on show, nor is remembered as the match to select again.
+    m_controls.lstGames.clear();
+    m_controls.lstGames.setEnabled(true);
+    m_controls.lblTotGame.setCaption(QString());
+    m_controls.lblStatus.setCaption(QString());
+    m_fields.arrItems.reset();
+    m_fields.intSelGame = 0;
+    m_fields.strSelGame.reset();
+    m_controls.lblBr.setCaption(m_feedAddress.url.isEmpty() ? m_feedAddress.whyNone : QString());
     LoadGames();
+    m_fields.listHadFocus = listHadFocus;
 }
 
 void ScoreFeed::noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok)
@@ -106,7 +112,7 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
         rows.append(rowText(titleOf(item)));
         (*m_fields.arrItems)[static_cast<std::size_t>(k)] = item;
     }
-    m_controls.lstGames.addItems(rows);
+    m_controls.lstGames.AddItems(rows);
 
     m_controls.lblBr.setCaption(Texts::doneBanner);
     m_controls.lblTotGame.setCaption(countText(m_controls.lstGames.listCount()));

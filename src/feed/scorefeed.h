@@ -56,15 +56,18 @@ public:
     // Shows the selected row's match in the detail box; fails when there is nothing to show.
     void ShowGame();
 
-    bool isLoading() const { return m_loading; }
+    // A load runs from LoadGames until its document is in; the listing that follows runs at
+    // once, with no event in between.
+    bool isLoading() const { return m_loader.isLoading(); }
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
-    // Uses a new address at once: a running load is dropped and the next starts now.
-    void setFeedAddress(Feed::FeedAddress address);
-    const FeedAddress &feedAddress() const { return m_feedAddress; }
     // The clock by which a server's Retry-After is kept.
     void setClock(Net::Clock clock) { m_loader.fetch().setClock(std::move(clock)); }
+    // Reads another feed from now on: a running load is dropped, the window forgets the
+    // old feed's matches and the new feed's load starts at once.
+    void setFeedAddress(Feed::FeedAddress address);
+    const FeedAddress &feedAddress() const { return m_feedAddress; }
 
 signals:
     // A load has ended, whatever became of it.
@@ -85,7 +88,6 @@ private:
     Feed::DocumentLoader m_loader;
     LoadGate m_gate { m_loader.fetch() };
     FailureLog m_failures;
-    bool m_loading = false;
 };
 
 } // namespace Feed

@@ -5,26 +5,52 @@ namespace Texts {
 QString helpText()
 {
     return QStringLiteral(
-        "Usage: stumpticker [-f URL | --feed URL]\n"
+        "Usage: stumpticker [-f URL | --feed URL | URL]\n"
         "Shows the day's live cricket scores from an RSS feed in a small window,\n"
         "read again every %1 seconds.\n"
         "\n"
         "Options:\n"
-        "  -f, --feed URL   read the live-scores feed at URL, an http or https address\n"
+        "  -f, --feed URL   read the live-scores feed at URL for this run\n"
         "  -h, --help       show this help and exit\n"
         "  -v, --version    show the version and exit\n"
         "      --verbose    log every load on standard error, not only failed ones\n"
         "\n"
-        "Without --feed, the address is the \"feed\" key of the settings file\n"
+        "URL is an http or https address, or a feed: link (feed://host/path reads\n"
+        "http://host/path; feed:https://host/path reads https://host/path), given\n"
+        "with --feed or on its own.\n"
+        "\n"
+        "Choosing the feed from the window: right-click it (or press the Menu key or\n"
+        "Shift+F10) and choose Feed Address..., or drop a link on it. The address is\n"
+        "then used at once and saved as the \"feed\" key of the settings file\n"
         "$XDG_CONFIG_HOME/stumpticker/stumpticker.conf (by default\n"
-        "~/.config/stumpticker/stumpticker.conf), else the one the program was built\n"
-        "with, if any. See stumpticker(1).\n")
+        "~/.config/stumpticker/stumpticker.conf). A feed: link opened in a browser\n"
+        "starts the program on that feed. Without an address on the command line,\n"
+        "the settings file's is read, else the one the program was built with, if\n"
+        "any. See stumpticker(1).\n")
         .arg(refreshSeconds);
 }
 
 QString versionText(const QString &version)
 {
     return QStringLiteral("Stumpticker %1\n").arg(version);
+}
+
+QString aboutText(const QString &version, const QString &feedAddress)
+{
+    return QStringLiteral("Stumpticker %1\n"
+                          "Live cricket scores from an RSS feed, read again every %2 seconds.\n"
+                          "Released under the MIT License.\n"
+                          "\n"
+                          "Feed address: %3")
+        .arg(version)
+        .arg(refreshSeconds)
+        .arg(feedAddress.isEmpty() ? aboutNoFeed : feedAddress);
+}
+
+QString settingsNotSavedText(const QString &reason)
+{
+    return QStringLiteral("The address is in use, but it could not be saved for next time:\n%1")
+        .arg(reason);
 }
 
 QString usageErrorText(const QString &problem)

@@ -19,7 +19,7 @@ inline const QString unavailableBanner
 
 // The progress line when there is no address to load from.
 inline const QString noFeedText
-    = QStringLiteral("No live-scores feed set. Start with --feed URL or see stumpticker --help.");
+    = QStringLiteral("No live-scores feed set. Right-click here and choose Feed Address.");
 inline const QString badSettingsFeedText
     = QStringLiteral("The feed address in stumpticker.conf is not a web address.");
 inline const QString badBuiltInFeedText
@@ -39,5 +39,30 @@ QString usageErrorText(const QString &problem);
 QString feedBusyBanner(const QString &nextTry);
 inline const QString feedGoneBanner
     = QStringLiteral("This feed is gone. Right-click here and choose Feed Address.");
+// The window's menu, the feed address dialog, the about box and dropped links.
+inline const QString menuFeedAddress = QStringLiteral("Feed Address\u2026");
+inline const QString menuRefreshNow = QStringLiteral("Refresh Now");
+inline const QString menuPublisherSite = QStringLiteral("Open Publisher's Site");
+inline const QString menuAbout = QStringLiteral("About Stumpticker");
+inline const QString menuClose = QStringLiteral("Close");
+inline const QString feedDialogTitle = QStringLiteral("Feed Address");
+inline const QString feedDialogPrompt
+    = QStringLiteral("Address of the live-scores feed (http, https or feed: link):");
+inline const QString feedDialogEmpty = QStringLiteral("Type or paste the feed's address.");
+inline const QString feedDialogNotWeb
+    = QStringLiteral("Not an http, https or feed: address; the window reads only those.");
+inline const QString aboutTitle = QStringLiteral("About Stumpticker");
+inline const QString aboutNoFeed = QStringLiteral("none set");
+QString aboutText(const QString &version, const QString &feedAddress);
+QString settingsNotSavedText(const QString &reason);
+inline const QString droppedNotWebText
+    = QStringLiteral("Dropped text is not an http, https or feed: address.");
+
+// The settings file's failures to save, as the program says them (path, reason).
+inline const QString settingsNotReadText = QStringLiteral("Cannot read %1: %2");
+inline const QString settingsNotWrittenText = QStringLiteral("Cannot write %1: %2");
+inline const QString settingsFolderNotMadeText = QStringLiteral("Cannot create the folder %1: %2");
+inline const QString settingsLineBreakReason
+    = QStringLiteral("a setting may not hold a line break");
 
 } // namespace Texts

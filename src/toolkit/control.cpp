@@ -1,5 +1,7 @@
 #include "toolkit/control.h"
 
+#include "toolkit/form.h"
+
 #include <QMetaMethod>
 #include <QMouseEvent>
 
@@ -51,6 +53,11 @@ void Control::mouseDoubleClickEvent(QMouseEvent *event)
     // answers: a double click is one click, not two, and no second press either.
     event->accept();
     m_leftPressed = false;
+}
+
+void Control::contextMenuEvent(QContextMenuEvent *event)
+{
+    passContextMenuToWindow(*this, event);
 }
 
 } // namespace Toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/form.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -18,14 +19,24 @@ Form::Form(QWidget *parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
-void Form::loadAndShow()
+void Form::loadAndShow(std::optional<QPoint> topLeft)
 {
     if (!m_loaded) {
         m_loaded = true;
         Form_Load();
     }
-    centreOnScreen();
+    if (topLeft && isOnAScreenAt(*topLeft))
+        move(*topLeft);
+    else
+        centreOnScreen();
     show();
+}
+
+bool Form::isOnAScreenAt(QPoint topLeft) const
+{
+    // The middle on a screen: enough of the window shows to see it and drag it back, and a
+    // place on a monitor since unplugged or beyond a smaller resolution does not count.
+    return QGuiApplication::screenAt(QRect(topLeft, frameGeometry().size()).center()) != nullptr;
 }
 
 void Form::centreOnScreen()
@@ -77,6 +88,19 @@ void processPendingEvents()
 void unload(Form &form)
 {
     form.close();
+}
+
+void passContextMenuToWindow(QWidget &control, QContextMenuEvent *event)
+{
+    QWidget *window = control.window();
+    if (window == &control) {
+        event->ignore();
+        return;
+    }
+    QContextMenuEvent forWindow(event->reason(), control.mapTo(window, event->pos()),
+        event->globalPos(), event->modifiers());
+    QCoreApplication::sendEvent(window, &forWindow);
+    event->setAccepted(forWindow.isAccepted());
 }
 
 } // namespace Toolkit

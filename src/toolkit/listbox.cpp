@@ -1,7 +1,9 @@
 #include "toolkit/listbox.h"
 
+#include "toolkit/form.h"
 #include "toolkit/operationerror.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <limits>
@@ -10,10 +12,10 @@ namespace Toolkit {
 
 namespace {
 
-auto programmatic(int &changes)
+auto during(int &depth)
 {
-    ++changes;
-    return qScopeGuard([&changes] { --changes; });
+    ++depth;
+    return qScopeGuard([&depth] { --depth; });
 }
 
 } // namespace
@@ -26,30 +28,35 @@ ListBox::ListBox(QWidget *parent)
     setUniformItemSizes(true);
     setAttribute(Qt::WA_NoMousePropagation);
     // Selection, not the current row: a mouse press moves the current row before it selects,
-    // the keyboard selects before it moves the current row.
+    // the keyboard selects before it moves the current row. Only a change that the user's
+    // own input makes is the user's choice, so no call of the program's can pass for one.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (m_programmaticChanges == 0)
+        if (m_userInput > 0)
             emit click();
+    });
+    // Qt reports a left click, press and release on one row, once however many clicks a
+    // double click holds.
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        if (index.row() == m_pressedSelectedRow && index.row() == listIndex())
+            emit selectedRowClicked();
     });
 }
 
-void ListBox::clear()
+void ListBox::Clear()
 {
-    const auto guard = programmatic(m_programmaticChanges);
-    QListWidget::clear();
+    clear();
 }
 
-void ListBox::addItem(const QString &text)
+void ListBox::AddItem(const QString &text)
 {
-    addItems(QStringList { text });
+    AddItems(QStringList { text });
 }
 
-void ListBox::addItems(const QStringList &texts)
+void ListBox::AddItems(const QStringList &texts)
 {
     if (count() + texts.size() > std::numeric_limits<qint16>::max())
         throw OperationError("list is full");
-    const auto guard = programmatic(m_programmaticChanges);
-    QListWidget::addItems(texts);
+    addItems(texts);
 }
 
 qint16 ListBox::listCount() const
@@ -67,7 +74,6 @@ void ListBox::setListIndex(int row)
 {
     if (row < -1 || row >= count())
         throw OperationError("invalid list row");
-    const auto guard = programmatic(m_programmaticChanges);
     if (row == -1) {
         setCurrentRow(-1);
         clearSelection();
@@ -90,10 +96,12 @@ bool ListBox::isActiveControl() const
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(
     const QModelIndex &index, const QEvent *event) const
 {
-    // Qt's single selection lets Ctrl+click and Ctrl+Space clear the selected row; the user
-    // may move the selection, never leave the list without one.
+    // Qt's single selection lets Ctrl+click and Ctrl+Space clear the selected row, and a
+    // release below the last row select "nothing" in its place; the user may move the
+    // selection, never leave the list without one.
     const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+    if (!index.isValid()
+        || (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)))
         return QItemSelectionModel::NoUpdate;
     return command;
 }
@@ -104,16 +112,41 @@ bool ListBox::viewportEvent(QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
         // Right and middle buttons choose nothing: Qt's views select with any button.
-        if (static_cast<const QMouseEvent *>(event)->button() != Qt::LeftButton) {
+        if (event->type() != QEvent::MouseMove && mouse->button() != Qt::LeftButton) {
             event->accept();
             return true;
         }
-        break;
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QModelIndex pressed = indexAt(mouse->position().toPoint());
+            m_pressedSelectedRow
+                = pressed.isValid() && selectionModel()->isSelected(pressed) ? pressed.row() : -1;
+        }
+        const auto input = during(m_userInput);
+        return QListWidget::viewportEvent(event);
+    }
+    case QEvent::ContextMenu:
+        // Straight from the rows, as a disabled list (before the first load, during each
+        // load) would drop the request.
+        passContextMenuToWindow(*viewport(), static_cast<QContextMenuEvent *>(event));
+        return true;
     default:
         break;
     }
     return QListWidget::viewportEvent(event);
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    const auto input = during(m_userInput);
+    QListWidget::keyPressEvent(event);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    passContextMenuToWindow(*this, event);
 }
 
 } // namespace Toolkit

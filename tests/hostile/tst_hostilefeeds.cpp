@@ -24,7 +24,6 @@ using ProcessMemory::slowdown;
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QString goodPath = QStringLiteral("/good.xml");
 const QString threeDetails
     = QStringLiteral("MATCH : AUSTRALIA V INDIA \r\n\r\n Australia 245/6 (67.2 ov)");
@@ -102,10 +101,7 @@ HostileCase failing(TestResponse response, int requests = 1)
 
 HostileCase failingBody(const QByteArray &body, int status = 200)
 {
-    TestResponse response;
-    response.status = status;
-    response.body = body;
-    return failing(response);
+    return failing(TestResponse::whole(body, status));
 }
 
 HostileCase listing(
@@ -165,10 +161,8 @@ void TestHostileFeeds::hostileFeed_data()
     threeRedirects.requests = 4;
     QTest::newRow("three redirects to a good feed") << threeRedirects;
 
-    TestResponse cutOff;
-    cutOff.body = three;
-    cutOff.delivery = TestResponse::Delivery::CutOff;
-    QTest::newRow("body cut off half-way") << failing(cutOff);
+    QTest::newRow("body cut off half-way")
+        << failing(TestResponse::whole(three, 200, TestResponse::Delivery::CutOff));
     QTest::newRow("empty 200") << failingBody({});
 
     TestResponse trickle;
@@ -278,8 +272,8 @@ void TestHostileFeeds::hostileFeed_data()
     descriptionRow.stallBoundMs = 100;
     QTest::newRow("1 MB description") << descriptionRow;
 
-    HostileCase manyItems = listing(feedWithItems(32768), "32767 Matches", "Team 0 v Rest ",
-        "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
+    HostileCase manyItems = listing(feedWithItems(32768, FeedItems::Short), "32767 Matches",
+        "Team 0 v Rest ", "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
     manyItems.stallBoundMs = 2000;
     QTest::newRow("32768 items") << manyItems;
 }
@@ -308,7 +302,7 @@ void TestHostileFeeds::hostileFeed()
     if (hostile.address == HostileCase::Address::Refused)
         server.stopListening();
     else if (hostile.address == HostileCase::Address::Unresolvable)
-        address = QUrl("http://stumpticker-feed.invalid/rss/livescores.xml");
+        address = QUrl("http://stumpticker-feed.invalid" + feedPath);
 
     Form1 form(address, QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();

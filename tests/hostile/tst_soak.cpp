@@ -15,8 +15,6 @@ using ProcessMemory::MiB;
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
-
 // One turn of the soak: what the server answers, and whether the window lists it.
 struct Turn
 {
@@ -24,22 +22,17 @@ struct Turn
     bool listed;
 };
 
-TestResponse whole(const QByteArray &body, int status = 200)
-{
-    TestResponse response;
-    response.status = status;
-    response.body = body;
-    return response;
-}
-
 QList<Turn> turns()
 {
-    TestResponse cutOff = whole(testData("three.xml"));
-    cutOff.delivery = TestResponse::Delivery::CutOff;
+    using Delivery = TestResponse::Delivery;
+    const auto whole
+        = [](const QByteArray &body, int status = 200, Delivery delivery = Delivery::Whole) {
+              return TestResponse::whole(body, status, delivery);
+          };
+    const TestResponse cutOff = whole(testData("three.xml"), 200, Delivery::CutOff);
     TestResponse gzip = whole(testData("three.xml.gz"));
     gzip.headers = { { "Content-Encoding", "gzip" } };
-    TestResponse chunked = whole(testData("two-channels.xml"));
-    chunked.delivery = TestResponse::Delivery::Chunked;
+    const TestResponse chunked = whole(testData("two-channels.xml"), 200, Delivery::Chunked);
     return {
         { whole(testData("three.xml")), true },
         { whole("oops", 500), false },

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed desktop entry must validate cleanly and launch the installed program by
-# name with the icon from the theme.
+# name, with the link it is opened on, with the icon from the theme.
 # Usage: check-desktop-entry.sh <build-dir>
 set -euo pipefail
 build=$1
@@ -25,7 +25,8 @@ expect_key() {
 expect_key Type Application
 expect_key Name Stumpticker
 expect_key Comment "A live cricket score viewer"
-expect_key Exec stumpticker
+expect_key Exec "stumpticker %u"
+expect_key MimeType "x-scheme-handler/feed;"
 expect_key Icon stumpticker
 expect_key Terminal false
 expect_key StartupWMClass Stumpticker
@@ -35,7 +36,8 @@ for category in Network Sports; do
     [[ $categories == *";$category;"* ]] || fail "Categories lacks $category: $categories"
 done
 
-[[ -x $prefix/bin/$(desktop_key "$entry" Exec) ]] || fail "Exec names no installed program"
+exec_line=$(desktop_key "$entry" Exec)
+[[ -x $prefix/bin/${exec_line%% *} ]] || fail "Exec names no installed program"
 [[ -f $prefix/share/icons/hicolor/32x32/apps/$(desktop_key "$entry" Icon).png ]] \
     || fail "Icon names no installed icon"
 

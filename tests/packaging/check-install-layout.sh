@@ -12,19 +12,7 @@ source "$(dirname "$0")/lib.sh"
 prefix=$scratch/prefix
 install_tree "$build" "$prefix"
 
-expected="bin/stumpticker
-share/applications/stumpticker.desktop
-share/doc/stumpticker/copyright
-share/doc/stumpticker/stumpticker.conf.example
-share/icons/hicolor/128x128/apps/stumpticker.png
-share/icons/hicolor/32x32/apps/stumpticker.png
-share/man/man1/stumpticker.1.gz
-share/metainfo/org.example.stumpticker.metainfo.xml"
-actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
-if [[ $actual != "$expected" ]]; then
-    diff -u <(echo "$expected") <(echo "$actual") >&2 || true
-    fail "installed files differ from the program's own"
-fi
+expect_installed_files "$prefix"
 
 binary=$prefix/bin/stumpticker
 [[ -x $binary ]] || fail "bin/stumpticker is not executable"

@@ -17,6 +17,26 @@ install_tree() {
     cmake --install "$build" --prefix "$prefix" >/dev/null
 }
 
+# The files `cmake --install` puts under its prefix, as `LC_ALL=C sort` orders them.
+installed_files="bin/stumpticker
+share/applications/stumpticker.desktop
+share/doc/stumpticker/copyright
+share/doc/stumpticker/stumpticker.conf.example
+share/icons/hicolor/128x128/apps/stumpticker.png
+share/icons/hicolor/32x32/apps/stumpticker.png
+share/man/man1/stumpticker.1.gz
+share/metainfo/org.example.stumpticker.metainfo.xml"
+
+# Fails unless the files under a prefix are the program's own and nothing else.
+expect_installed_files() {
+    local prefix=$1 actual
+    actual=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
+    if [[ $actual != "$installed_files" ]]; then
+        diff -u <(echo "$installed_files") <(echo "$actual") >&2 || true
+        fail "installed files differ from the program's own"
+    fi
+}
+
 # Packs the build tree with CPack into the scratch directory and names the package in $deb.
 # The umask is a group-writable one on purpose: the package's modes must not follow it.
 build_deb() {

@@ -1,20 +1,18 @@
 #!/usr/bin/env bash
 # Shows the real program on a light desktop scheme and on a dark one (Qt's GTK platform theme
 # with GTK's dark Adwaita), and compares what a person sees (run under xvfb-run).
-# Usage: darkscheme-tests.sh PROGRAM SAMPLE_FEED_SERVER PORT OUTPUT_DIR
+# Usage: darkscheme-tests.sh PROGRAM SAMPLE_FEED_SERVER PUBLISHER_URL OUTPUT_DIR
 set -euo pipefail
 
 program=$1
 feed_server=$2
-port=$3
 output_dir=$4
 
 # shellcheck source=scratch-session.sh
 source "$(dirname "$0")/scratch-session.sh"
 
-"$feed_server" --static --port "$port" --log "$work/feed.log" >/dev/null &
-pids+=($!)
-wait_for 10 port_open
+start_server "$work/feed.port" \
+    "$feed_server" --static --port-file "$work/feed.port" --log "$work/feed.log"
 # Nothing but the window itself in the screenshots: no pointer over it, no tooltip.
 xdotool mousemove 0 0
 
@@ -26,7 +24,7 @@ show() { # scheme, environment...
     shift
     local before
     before=$(loads)
-    env -u QT_QPA_PLATFORMTHEME -u GTK_THEME "$@" "$program" &
+    env -u QT_QPA_PLATFORMTHEME -u GTK_THEME "$@" "$program" --feed "$feed_url" &
     local app=$!
     pids+=("$app")
     local window

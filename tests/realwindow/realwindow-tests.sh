@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Drives the real program in a real X window (run under xvfb-run): a person's clicks, drags
 # and pointer moves through xdotool, what they see through screenshots.
-# Usage: realwindow-tests.sh PROGRAM SAMPLE_FEED_SERVER PORT OUTPUT_DIR
+# Every server takes a free port, named to the program with --feed.
+# Usage: realwindow-tests.sh PROGRAM SAMPLE_FEED_SERVER PUBLISHER_URL OUTPUT_DIR
 set -euo pipefail
 
 program=$1
 feed_server=$2
-port=$3
+publisher_url=$3
 output_dir=$4
+servers="$(dirname "$0")/loopback-server.py"
 
 # shellcheck source=scratch-session.sh
 source "$(dirname "$0")/scratch-session.sh"
@@ -37,7 +39,7 @@ differs() { ! same "$1" "$2"; }
 count_colour() { convert "$work/$1.png" -depth 8 txt:- | grep -c "$2" || true; }
 
 start_program() { # [program]
-    "${1:-$program}" &
+    "${1:-$program}" --feed "$feed_url" &
     app=$!
     pids+=("$app")
     window=$(xdotool search --sync --onlyvisible --name '^Stumpticker$' | head -n 1)
@@ -59,9 +61,8 @@ chmod +x "$work/browser"
 export BROWSER="$work/browser"
 
 # --- A feed that answers ---------------------------------------------------------------
-"$feed_server" --static --port "$port" --log "$work/feed.log" >/dev/null &
-pids+=($!)
-wait_for 10 port_open
+start_server "$work/feed.port" \
+    "$feed_server" --static --port-file "$work/feed.port" --log "$work/feed.log"
 
 start_program
 screen_width=$(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1] }')
@@ -119,7 +120,7 @@ wy=$Y
 click_at 510 166
 wait_for 5 test -s "$work/browser.log" || true
 check "a click on the logo opens the publisher's site" \
-    grep -qx "http://127.0.0.1:$port/publisher" "$work/browser.log"
+    grep -qxF "$publisher_url" "$work/browser.log"
 
 click_at 535 1
 sleep 0.7
@@ -141,10 +142,8 @@ pids=()
 # fixture file, served as it is at every fetch.
 mkdir -p "$work/twins/rss"
 cp "$(dirname "$0")/../data/twins.xml" "$work/twins/rss/livescores.xml"
-python3 -m http.server --bind 127.0.0.1 --directory "$work/twins" "$port" \
-    >/dev/null 2>"$work/twins.log" &
-pids+=($!)
-wait_for 10 port_open
+start_server "$work/twins.port" \
+    "$servers" files "$work/twins" "$work/twins.port" "$work/twins.log"
 fetches() { grep -c 'GET /rss/livescores.xml' "$work/twins.log" || true; }
 fetched() { test "$(fetches)" -ge "$1"; }
 details() { # name
@@ -189,23 +188,7 @@ check "and Up back to the second" same twins-second twins-up
 kill "${pids[@]}" 2>/dev/null || true
 wait 2>/dev/null || true
 pids=()
-python3 -c '
-import socket, sys, time
-server = socket.socket()
-server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-server.bind(("127.0.0.1", int(sys.argv[1])))
-server.listen(4)
-held = []
-deadline = time.time() + 60
-server.settimeout(1)
-while time.time() < deadline:
-    try:
-        held.append(server.accept()[0])
-    except socket.timeout:
-        pass
-' "$port" &
-pids+=($!)
-wait_for 10 port_open
+start_server "$work/silent.port" "$servers" silent "$work/silent.port"
 start_program
 sleep 2 # the start-up load is now waiting for the feed
 check "the program runs while its load waits" alive "$app"

@@ -19,7 +19,22 @@ wait_for() { # seconds, command...
         sleep 0.05
     done
 }
-# shellcheck disable=SC2154  # port is the sourcing script's
-port_open() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+# Starts a server in the background that takes a free port and writes it to port_file, and
+# sets port and feed_url to it, so that two test runs on one machine never meet. The
+# server's standard output is dropped: it keeps its log where its options say.
+start_server() { # port_file, command...
+    local port_file=$1
+    shift
+    rm -f "$port_file"
+    "$@" >/dev/null &
+    pids+=($!)
+    if ! wait_for 10 test -s "$port_file"; then
+        echo "FAIL!  : the loopback server did not start: $*"
+        exit 1
+    fi
+    port=$(<"$port_file")
+    # shellcheck disable=SC2034 # read by the scripts that source this file
+    feed_url="http://127.0.0.1:$port/rss/livescores.xml"
+}
 alive() { kill -0 "$1" 2>/dev/null; }
 dead() { ! kill -0 "$1" 2>/dev/null; }

@@ -25,14 +25,11 @@ fi
 
 # shellcheck source=accessibility-bus.sh
 source "$(dirname "$0")/accessibility-bus.sh"
-# A port of its own, so nothing else on the machine can stand in the way.
-"$feed_server" --static --port-file "$work/port" --log "$work/feed.log" >/dev/null &
-pids+=($!)
-wait_for 10 test -s "$work/port"
-port=$(<"$work/port")
+start_server "$work/feed.port" \
+    "$feed_server" --static --port-file "$work/feed.port" --log "$work/feed.log"
 
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" --feed "http://127.0.0.1:$port/rss/livescores.xml" 2>"$work/program.log" &
+    "$program" --feed "$feed_url" 2>"$work/program.log" &
 program_pid=$!
 
 status=0

@@ -5,18 +5,6 @@
 
 #include <QSignalSpy>
 
-QByteArray feedWithItems(int count)
-{
-    QByteArray body = "<rss version=\"2.0\"><channel>";
-    body.reserve(count * 80 + 64);
-    for (int i = 0; i < count; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        body += "<item><title>Team " + n + " v Rest - x</title><description>d - " + n
-            + "/0</description></item>";
-    }
-    return body + "</channel></rss>";
-}
-
 bool runLoad(Form1 &form, void (Form1::*handler)(), int boundMs)
 {
     QSignalSpy finished(&form, &Form1::loadFinished);

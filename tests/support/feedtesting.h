@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QByteArray>
+#include "app/form1.h"
+
+#include "httptestserver.h"
+#include "testdata.h"
+
 #include <QStringList>
 
-class Form1;
 namespace Toolkit {
 class ListBox;
 }
-
-// A well-formed feed of count matches, "Team N v Rest", for tests of long lists.
-QByteArray feedWithItems(int count);
 
 // Runs a timer's handler as its tick would and waits, at most boundMs, for the load it
 // starts to end. False when no load ended in time.
@@ -17,3 +17,19 @@ bool runLoad(Form1 &form, void (Form1::*handler)(), int boundMs = 10'000);
 
 // The texts of the list's rows, in order.
 QStringList rowsOf(const Toolkit::ListBox &list);
+
+// A shown main window whose feed the loopback server serves at feedPath.
+struct FeedWindow
+{
+    HttpTestServer server;
+    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    const Ui::Form1Controls &c = form.controls();
+
+    FeedWindow() { form.loadAndShow(); }
+
+    // Serves a fixture under tests/data as the feed.
+    void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
+    // The start-up load and a refresh, run as their timers would run them.
+    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
+    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
+};

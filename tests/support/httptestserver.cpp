@@ -36,9 +36,7 @@ void HttpTestServer::setResponse(const QString &path, const TestResponse &respon
 void HttpTestServer::serve(
     const QString &path, const QByteArray &body, int status, const QByteArray &contentType)
 {
-    TestResponse response;
-    response.status = status;
-    response.body = body;
+    TestResponse response = TestResponse::whole(body, status);
     response.headers = { { "Content-Type", contentType } };
     setResponse(path, response);
 }

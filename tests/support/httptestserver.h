@@ -38,6 +38,16 @@ struct TestResponse
     // If-Modified-Since is the Last-Modified among headers, as a caching server does.
     bool answersConditions = false;
 
+    // A status and a body, delivered as asked; no headers.
+    static TestResponse whole(
+        const QByteArray &body, int status = 200, Delivery delivery = Delivery::Whole)
+    {
+        TestResponse response;
+        response.status = status;
+        response.body = body;
+        response.delivery = delivery;
+        return response;
+    }
     // Headers at once, then the body one byte every intervalMs.
     static TestResponse trickling(const QByteArray &body, int intervalMs)
     {
@@ -67,8 +77,8 @@ public:
         const QByteArray &contentType = "application/rss+xml");
     void redirect(const QString &path, const QUrl &to, int status = 302);
 
-    // Closes the listening port, so that connections to it are refused, and opens the same
-    // port again; true when it listens again.
+    // Closes the listening port, so that connections to it are refused (the tests' one way
+    // to an address that refuses), and opens the same port again; true when it listens again.
     void stopListening();
     bool resumeListening();
 

@@ -1,0 +1,184 @@
+#include "app/singleinstance.h"
+
+#include "app/feedchoice.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QWidget>
+
+#include <cctype>
+#include <utility>
+
+namespace App {
+
+namespace {
+
+const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
+const QString activationTokenKey = QStringLiteral("activation-token");
+const QString startupIdKey = QStringLiteral("desktop-startup-id");
+// A running start that does not answer in this time is taken for gone, and this one opens
+// its own window.
+constexpr int handOverTimeoutMs = 5000;
+
+// "org.example.stumpticker" is served at "/org/example/stumpticker".
+QString objectPathOf(const QString &serviceName)
+{
+    return u'/' + QString(serviceName).replace(u'.', u'/').replace(u'-', u'_');
+}
+
+// A path as a D-Bus address value: bytes outside a few safe ones as %xx.
+QString escapedForAddress(const QString &path)
+{
+    QString escaped;
+    for (const char byte : QFile::encodeName(path)) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (std::isalnum(c) || QByteArrayView("-_/.\\*").contains(byte))
+            escaped += QLatin1Char(byte);
+        else
+            escaped += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
+
+// The session bus's address, without the entries that would launch a bus.
+QString sessionBusAddress()
+{
+    const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!given.isEmpty()) {
+        QStringList usable = given.split(u';', Qt::SkipEmptyParts);
+        usable.removeIf([](const QString &entry) { return entry.startsWith(u"autolaunch:"); });
+        return usable.join(u';');
+    }
+    // Where a per-user bus (systemd's) listens, found the same way libdbus finds it.
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (const QString socket = runtimeDir + QStringLiteral("/bus");
+        !runtimeDir.isEmpty() && QFileInfo::exists(socket))
+        return QStringLiteral("unix:path=") + escapedForAddress(socket);
+    return {};
+}
+
+// The running start's end of org.freedesktop.Application: what later starts ask of it.
+class ApplicationAdaptor : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
+
+public:
+    explicit ApplicationAdaptor(SingleInstance &instance)
+        : QDBusAbstractAdaptor(&instance)
+        , m_instance(instance)
+    { }
+
+public slots:
+    void Activate(const QVariantMap &platformData) { raise(platformData); }
+
+    void Open(const QStringList &uris, const QVariantMap &platformData)
+    {
+        // One window reads one feed: the first address that is one.
+        for (const QString &uri : uris) {
+            if (const QUrl address = webAddressFrom(uri); isWebAddress(address)) {
+                emit m_instance.addressHandedOver(address);
+                break;
+            }
+        }
+        raise(platformData);
+    }
+
+private:
+    void raise(const QVariantMap &platformData)
+    {
+        const QString token = platformData.value(activationTokenKey).toString();
+        emit m_instance.raiseRequested(
+            token.isEmpty() ? platformData.value(startupIdKey).toString() : token);
+    }
+
+    SingleInstance &m_instance;
+};
+
+} // namespace
+
+QString applicationId()
+{
+    return QStringLiteral("org.example.stumpticker");
+}
+
+SingleInstance::SingleInstance(QDBusConnection bus, QString serviceName, QObject *parent)
+    : QObject(parent)
+    , m_bus(std::move(bus))
+    , m_serviceName(std::move(serviceName))
+    , m_objectPath(objectPathOf(m_serviceName))
+{
+    new ApplicationAdaptor(*this);
+}
+
+QDBusConnection SingleInstance::sessionBus()
+{
+    const QString address = sessionBusAddress();
+    if (address.isEmpty())
+        return QDBusConnection(QString());
+    return QDBusConnection::connectToBus(address, QStringLiteral("stumpticker-session"));
+}
+
+QVariantMap SingleInstance::platformDataFromEnvironment()
+{
+    QVariantMap platformData;
+    if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        platformData.insert(activationTokenKey, token);
+    if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
+        platformData.insert(startupIdKey, id);
+    return platformData;
+}
+
+SingleInstance::Start SingleInstance::start(
+    const std::optional<QUrl> &address, const QVariantMap &platformData)
+{
+    if (!m_bus.isConnected())
+        return Start::Alone;
+    // Served before the name is claimed, so that no later start finds the name without it.
+    if (!m_bus.registerObject(m_objectPath, this, QDBusConnection::ExportAdaptors))
+        return Start::Alone;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claimed
+        = m_bus.interface()->registerService(m_serviceName,
+            QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
+    if (claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered)
+        return Start::First;
+    m_bus.unregisterObject(m_objectPath);
+    if (!claimed.isValid())
+        return Start::Alone;
+
+    QDBusMessage call;
+    if (address) {
+        call = QDBusMessage::createMethodCall(
+            m_serviceName, m_objectPath, applicationInterface, QStringLiteral("Open"));
+        call << QStringList { QString::fromUtf8(address->toEncoded()) };
+    } else {
+        call = QDBusMessage::createMethodCall(
+            m_serviceName, m_objectPath, applicationInterface, QStringLiteral("Activate"));
+    }
+    call << platformData;
+    const QDBusMessage reply = m_bus.call(call, QDBus::Block, handOverTimeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage ? Start::HandedOver : Start::Alone;
+}
+
+void bringToFront(QWidget &window, const QString &activationToken)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    // A Wayland window takes the focus only with a token the compositor gave the launcher;
+    // Qt's Wayland backend looks for it there when the window asks for the focus.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName().startsWith(u"wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    window.activateWindow();
+}
+
+} // namespace App
+
+#include "singleinstance.moc"

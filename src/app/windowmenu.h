@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace App {
+
+// The window's one menu, which a right click, the Menu key or Shift+F10 opens. It is built
+// the first time it opens, so a window that never shows it pays nothing for it. Each entry
+// says that it was chosen; the window acts on it.
+class WindowMenu : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowMenu(QWidget &window);
+
+    // Opens the menu with its top-left corner at a point of the screen, unless it is open.
+    void popup(QPoint globalPosition);
+    bool isOpen() const;
+    // The menu, built now if it has not been yet.
+    QMenu &menu();
+
+signals:
+    void feedAddressChosen();
+    void refreshNowChosen();
+    void publisherSiteChosen();
+    void aboutChosen();
+    void closeChosen();
+
+private:
+    // Every entry of the menu, in order.
+    void build();
+    QAction *addEntry(const QString &text, void (WindowMenu::*chosen)());
+
+    QWidget &m_window;
+    QMenu *m_menu = nullptr; // the window's child once built
+};
+
+} // namespace App

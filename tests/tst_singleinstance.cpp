@@ -1,0 +1,377 @@
+#include "app/singleinstance.h"
+
+#include "httptestserver.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <future>
+
+using Start = App::SingleInstance::Start;
+
+Q_DECLARE_METATYPE(Start)
+
+namespace {
+
+const QString program = QStringLiteral(STUMPTICKER_PROGRAM);
+const QString serviceName = QStringLiteral("org.example.stumpticker");
+const QByteArray feed = "<rss><channel><item><title>One</title></item></channel></rss>";
+
+// A session bus of the test's own: a dbus-daemon that lives as long as this object.
+class PrivateBus
+{
+public:
+    // Listens where the daemon chooses, or on the given socket.
+    explicit PrivateBus(const QString &socket = {})
+    {
+        QStringList arguments { "--session", "--nofork", "--print-address=1" };
+        if (!socket.isEmpty())
+            arguments << "--address=unix:path=" + socket;
+        m_daemon.start(QStringLiteral("dbus-daemon"), arguments);
+        if (!m_daemon.waitForStarted(10'000))
+            qFatal("cannot start dbus-daemon");
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10'000)) { }
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        if (m_address.isEmpty())
+            qFatal("dbus-daemon gave no address");
+    }
+    ~PrivateBus()
+    {
+        m_daemon.terminate();
+        m_daemon.waitForFinished(10'000);
+    }
+    PrivateBus(const PrivateBus &) = delete;
+    PrivateBus &operator=(const PrivateBus &) = delete;
+
+    QString address() const { return m_address; }
+    // A connection of the test's own to this bus, named for this bus and use.
+    QDBusConnection connect(const QString &name) const
+    {
+        return QDBusConnection::connectToBus(m_address, name + u'@' + m_address);
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+// Sets an environment variable (or removes it, given a null value) while it lives.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name)
+        , m_saved(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable &) = delete;
+    ScopedVariable &operator=(const ScopedVariable &) = delete;
+
+private:
+    const char *m_name;
+    QByteArray m_saved;
+    bool m_wasSet;
+};
+
+// A later start, made on a thread of its own: the running one answers on this thread.
+Start laterStart(const PrivateBus &bus, const QString &name, const std::optional<QUrl> &address,
+    const QVariantMap &platformData)
+{
+    auto started = std::async(std::launch::async, [&] {
+        App::SingleInstance later(bus.connect(name), serviceName);
+        return later.start(address, platformData);
+    });
+    while (started.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QTest::qWait(10);
+    return started.get();
+}
+
+// The real program, started with its settings, runtime and session bus of its own.
+class ProgramRun
+{
+public:
+    ProgramRun(const QProcessEnvironment &environment, const QStringList &arguments)
+    {
+        m_process.setProcessEnvironment(environment);
+        m_process.start(program, arguments);
+    }
+    ~ProgramRun()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10'000);
+        }
+    }
+    ProgramRun(const ProgramRun &) = delete;
+    ProgramRun &operator=(const ProgramRun &) = delete;
+
+    QProcess &process() { return m_process; }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void laterStartHandsOver_data();
+    void laterStartHandsOver();
+    void nameFreedWhenTheFirstEnds();
+    void aloneWithoutABus();
+    void sessionBusFound_data();
+    void sessionBusFound();
+    void bringToFront();
+    void programHandsOverToTheRunningOne_data();
+    void programHandsOverToTheRunningOne();
+    void programAloneWithoutABus_data();
+    void programAloneWithoutABus();
+
+private:
+    QProcessEnvironment programEnvironment() const;
+
+    QTemporaryDir m_home;
+};
+
+void TestSingleInstance::laterStartHandsOver_data()
+{
+    QTest::addColumn<std::optional<QUrl>>("address");
+    QTest::addColumn<QVariantMap>("platformData");
+    QTest::addColumn<QString>("token");
+
+    const QUrl address(QStringLiteral("http://127.0.0.1:8080/live.xml?a=1;b=2"));
+    QTest::newRow("address") << std::optional(address) << QVariantMap() << "";
+    QTest::newRow("no address") << std::optional<QUrl>() << QVariantMap() << "";
+    QTest::newRow("address with a space")
+        << std::optional(QUrl(QStringLiteral("http://127.0.0.1:8080/a%20b.xml"))) << QVariantMap()
+        << "";
+    QTest::newRow("activation token")
+        << std::optional(address)
+        << QVariantMap { { "activation-token", "wayland-1" }, { "desktop-startup-id", "x11-1" } }
+        << "wayland-1";
+    QTest::newRow("startup id") << std::optional<QUrl>()
+                                << QVariantMap { { "desktop-startup-id", "x11-1_TIME42" } }
+                                << "x11-1_TIME42";
+}
+
+void TestSingleInstance::laterStartHandsOver()
+{
+    QFETCH(std::optional<QUrl>, address);
+    QFETCH(QVariantMap, platformData);
+    QFETCH(QString, token);
+
+    const PrivateBus bus;
+    App::SingleInstance first(bus.connect("first"), serviceName);
+    QSignalSpy handedOver(&first, &App::SingleInstance::addressHandedOver);
+    QSignalSpy raised(&first, &App::SingleInstance::raiseRequested);
+    QCOMPARE(first.start(std::nullopt, {}), Start::First);
+    QCOMPARE(bus.connect("watcher").interface()->serviceOwner(serviceName).value(),
+        bus.connect("first").baseService());
+
+    QCOMPARE(laterStart(bus, "later", address, platformData), Start::HandedOver);
+    QTRY_COMPARE(raised.size(), 1);
+    QCOMPARE(raised.at(0).at(0).toString(), token);
+    QCOMPARE(handedOver.size(), address ? 1 : 0);
+    if (address)
+        QCOMPARE(handedOver.at(0).at(0).toUrl(), *address);
+    // The running start still owns the name.
+    QCOMPARE(bus.connect("watcher").interface()->serviceOwner(serviceName).value(),
+        bus.connect("first").baseService());
+}
+
+void TestSingleInstance::nameFreedWhenTheFirstEnds()
+{
+    const PrivateBus bus;
+    {
+        App::SingleInstance first(bus.connect("first"), serviceName);
+        QCOMPARE(first.start(std::nullopt, {}), Start::First);
+        QDBusConnection::disconnectFromBus(bus.connect("first").name());
+    }
+    App::SingleInstance next(bus.connect("next"), serviceName);
+    QTRY_VERIFY(!bus.connect("watcher").interface()->isServiceRegistered(serviceName).value());
+    QCOMPARE(next.start(std::nullopt, {}), Start::First);
+}
+
+void TestSingleInstance::aloneWithoutABus()
+{
+    App::SingleInstance instance(QDBusConnection(QString()), serviceName);
+    QCOMPARE(instance.start(QUrl("http://127.0.0.1/"), {}), Start::Alone);
+
+    // A name's owner that does not answer the call keeps no later start from its window.
+    const PrivateBus bus;
+    QDBusConnection squatter = bus.connect("squatter");
+    QVERIFY(squatter.registerService(serviceName));
+    App::SingleInstance later(bus.connect("later"), serviceName);
+    QCOMPARE(later.start(QUrl("http://127.0.0.1/"), {}), Start::Alone);
+}
+
+void TestSingleInstance::sessionBusFound_data()
+{
+    QTest::addColumn<QByteArray>("address"); // null: DBUS_SESSION_BUS_ADDRESS unset
+    QTest::addColumn<bool>("busInRuntimeDir");
+    QTest::addColumn<bool>("connected");
+
+    QTest::newRow("no bus at all") << QByteArray() << false << false;
+    QTest::newRow("unreachable") << QByteArray("unix:path=/nonexistent/bus") << false << false;
+    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false << false;
+    QTest::newRow("autolaunch, then the runtime dir's")
+        << QByteArray("autolaunch:;unix:path=RUNTIME/bus") << true << true;
+    QTest::newRow("runtime dir's bus") << QByteArray() << true << true;
+    QTest::newRow("empty address, runtime dir's bus") << QByteArray("") << true << true;
+}
+
+void TestSingleInstance::sessionBusFound()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, busInRuntimeDir);
+    QFETCH(bool, connected);
+
+    const QTemporaryDir runtimeDir;
+    std::optional<PrivateBus> bus;
+    if (busInRuntimeDir)
+        bus.emplace(runtimeDir.filePath("bus"));
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    const ScopedVariable given("DBUS_SESSION_BUS_ADDRESS",
+        QByteArray(address).replace("RUNTIME", runtimeDir.path().toUtf8()));
+    QDBusConnection found = App::SingleInstance::sessionBus();
+    QCOMPARE(found.isConnected(), connected);
+    QDBusConnection::disconnectFromBus(found.name());
+}
+
+void TestSingleInstance::bringToFront()
+{
+    QWidget window;
+    QWidget other;
+    window.show();
+    other.show();
+    window.showMinimized();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+
+    App::bringToFront(window, QString());
+    QTRY_VERIFY(window.isActiveWindow());
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+}
+
+QProcessEnvironment TestSingleInstance::programEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", m_home.path());
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    return environment;
+}
+
+void TestSingleInstance::programHandsOverToTheRunningOne_data()
+{
+    QTest::addColumn<QStringList>("laterArguments");
+    QTest::addColumn<QString>("handedOver"); // empty: none
+
+    QTest::newRow("with --feed") << QStringList { "--feed", "/later" } << "/later";
+    QTest::newRow("without an address") << QStringList {} << "";
+}
+
+void TestSingleInstance::programHandsOverToTheRunningOne()
+{
+    QFETCH(QStringList, laterArguments);
+    QFETCH(QString, handedOver);
+
+    HttpTestServer server;
+    server.serve("/first", feed);
+    server.serve("/later", feed);
+    server.serve("/saved", feed);
+    for (QString &argument : laterArguments) {
+        if (argument.startsWith(u'/'))
+            argument = server.url(argument).toString();
+    }
+    const QByteArray settings = "# mine\nfeed=" + server.url("/saved").toEncoded() + "\n";
+    QDir().mkpath(m_home.filePath("config/stumpticker"));
+    const QString settingsFile = m_home.filePath("config/stumpticker/stumpticker.conf");
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+
+    const PrivateBus bus;
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    ProgramRun first(environment, { "--feed", server.url("/first").toString() });
+    // The first load comes a second after start, the name well before.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/first"), 1, 15'000);
+
+    ProgramRun later(environment, laterArguments);
+    QTRY_VERIFY_WITH_TIMEOUT(later.process().state() == QProcess::NotRunning, 15'000);
+    QCOMPARE(later.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(later.process().exitCode(), 0);
+    QCOMPARE(later.process().readAllStandardOutput(), QByteArray());
+    if (!handedOver.isEmpty()) {
+        // The running window reads the handed address at once.
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(handedOver), 1, 5'000);
+    }
+    // Time enough for a later start that opened a window of its own to load.
+    QTest::qWait(1500);
+    QCOMPARE(server.requestCount("/later"), handedOver.isEmpty() ? 0 : 1);
+    QCOMPARE(server.requestCount("/first"), 1);
+    QCOMPARE(server.requestCount("/saved"), 0);
+    QCOMPARE(first.process().state(), QProcess::Running);
+    // For this run only: the settings file is as the user wrote it.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), settings);
+}
+
+void TestSingleInstance::programAloneWithoutABus_data()
+{
+    QTest::addColumn<QByteArray>("address"); // null: DBUS_SESSION_BUS_ADDRESS unset
+
+    QTest::newRow("no session bus") << QByteArray();
+    QTest::newRow("unreachable bus") << QByteArray("unix:path=/nonexistent/bus");
+    QTest::newRow("autolaunch only") << QByteArray("autolaunch:");
+}
+
+void TestSingleInstance::programAloneWithoutABus()
+{
+    QFETCH(QByteArray, address);
+
+    HttpTestServer server;
+    server.serve("/first", feed);
+    server.serve("/second", feed);
+    QProcessEnvironment environment = programEnvironment();
+    if (!address.isNull())
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromUtf8(address));
+    ProgramRun first(environment, { "--feed", server.url("/first").toString() });
+    ProgramRun second(environment, { "--feed", server.url("/second").toString() });
+    // Each reads its own feed a second after start, and goes on running.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/first"), 1, 15'000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/second"), 1, 15'000);
+    QCOMPARE(first.process().state(), QProcess::Running);
+    QCOMPARE(second.process().state(), QProcess::Running);
+    // And says nothing of a bus.
+    QCOMPARE(first.process().readAllStandardError(), QByteArray());
+    QCOMPARE(second.process().readAllStandardError(), QByteArray());
+}
+
+QTEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
