@@ -29,7 +29,6 @@
 
 namespace {
 
-const QString feedPath = QStringLiteral("/rss/livescores.xml");
 const QString otherPath = QStringLiteral("/other/live.xml");
 const QUrl publisher("http://127.0.0.1:9/publisher");
 const QStringList threeRows { "Australia v India ", "england v Pakistan ",
