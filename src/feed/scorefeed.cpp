@@ -68,7 +68,7 @@ void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
     // Whatever the old address's server said of it holds no more.
     m_gate.newAddress();
     // Nothing of the old feed stays on show, nor is remembered as the match to select again.
-    m_controls.lstGames.clear();
+    m_controls.lstGames.Clear();
     m_controls.lstGames.setEnabled(true);
     m_controls.lblTotGame.setCaption(QString());
     m_controls.lblStatus.setCaption(QString());

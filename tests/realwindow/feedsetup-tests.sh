@@ -17,6 +17,18 @@ source "$here/scratch-session.sh"
 # shellcheck source=accessibility-bus.sh
 source "$here/accessibility-bus.sh"
 
+# The first visible window of that name; xdotool fails when a window it looks at goes away
+# meanwhile (the menu as it closes), so it is asked again until the time is up.
+find_window() { # name pattern
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 failures=0
 check() { # description, command...
     local description=$1
@@ -30,11 +42,7 @@ check() { # description, command...
 }
 
 # The feed on whichever port is free; the server names it.
-"$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log" >/dev/null &
-pids+=($!)
-wait_for 10 test -s "$work/port"
-port=$(<"$work/port")
-wait_for 10 port_open
+start_server "$work/port" "$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log"
 feed_path=/rss/livescores.xml
 rows=("Australia v India " "England v Pakistan " "South Africa v West Indies ")
 requests() { grep -c "GET $1" "$work/feed.log" || true; }
@@ -55,7 +63,7 @@ check "without a feed, nothing is fetched" test "$(requests "$feed_path")" -eq 0
 xdotool mousemove --sync $((X + 270)) $((Y + 120)) click 3
 sleep 0.5
 xdotool key Down Return
-dialog=$(xdotool search --sync --onlyvisible --name '^Feed Address$' | head -n 1)
+dialog=$(find_window '^Feed Address$') || true
 check "\"Feed Address…\" opens the dialog" test -n "$dialog"
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a
@@ -80,6 +88,14 @@ done
 fetched=$(requests "$feed_path")
 xdotool key F5
 check "F5 reads the feed at once" wait_for 2 test "$(requests "$feed_path")" -gt "$fetched"
+
+# A screen reader hears each entry as the keyboard reaches it. (Elsewhere on the details
+# box: xdotool's --sync waits long for a move to where the pointer already is.)
+xdotool mousemove --sync $((X + 300)) $((Y + 130)) click 3
+/usr/bin/python3 "$here/menureader.py" "Feed Address…" "Refresh Now" "Open Publisher's Site" \
+    "About Stumpticker" "Close" || failures=$((failures + 1))
+xdotool key Escape
+check "Escape closes the menu and nothing opens" wait_for 5 test "$(shown)" -eq 1
 kill "$app"
 wait_for 10 dead "$app"
 
@@ -102,7 +118,7 @@ check "xdg-mime names it the handler" \
 # xdg-open runs the handler and may wait for it; the program is found by its window.
 xdg-open "feed://127.0.0.1:$port$feed_path?via=link" &
 pids+=($!)
-window=$(xdotool search --sync --onlyvisible --name '^Stumpticker$' | head -n 1)
+window=$(find_window '^Stumpticker$')
 linked=$(xdotool getwindowpid "$window")
 pids+=("$linked")
 check "xdg-open starts the installed program" \

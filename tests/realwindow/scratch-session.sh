@@ -1,9 +1,12 @@
 # shellcheck shell=bash
-# Sourced by the real-window scripts: a scratch folder, a runtime folder of the program's
-# own, and every background process stopped when the script ends.
+# Sourced by the real-window scripts: a scratch folder, runtime and settings folders of the
+# program's own, and every background process stopped when the script ends.
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Settings of the run's own: the program saves what a test does (a dragged window's place),
+# and the user's settings neither reach a test nor are changed by one.
+export XDG_CONFIG_HOME="$work/config"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done

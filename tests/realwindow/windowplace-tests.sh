@@ -24,12 +24,8 @@ check() { # description, command...
     fi
 }
 
-"$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log" >/dev/null &
-pids+=($!)
-wait_for 10 test -s "$work/port"
-port=$(<"$work/port")
-wait_for 10 port_open
-feed=http://127.0.0.1:$port/rss/livescores.xml
+start_server "$work/port" "$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log"
+feed=$feed_url
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/stumpticker/stumpticker.conf
 read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, d, "x"); print d[1], d[2] }')
