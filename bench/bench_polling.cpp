@@ -1,7 +1,9 @@
 // Polite polling: the bytes a server sends to one window over 100 polls of a 30-item feed
 // that changes every 10th poll, when the server gives validators (ETag, Last-Modified) that
-// the window's conditional requests can name, and when it gives none. The window loads
-// through its own timers' handlers against a loopback server.
+// the window's conditional requests can name, and when it gives none; and the requests one
+// window makes in an hour against a server that answers 503, with and without Retry-After.
+// The window loads through its own timers' handlers against a loopback server; the hour
+// passes on a clock of the bench's own.
 
 #include "app/application.h"
 #include "app/form1.h"
@@ -107,6 +109,34 @@ Figures measure(const Run &run)
     return figures;
 }
 
+// Requests in an hour against a server answering every one 503, with retryAfter (none when
+// null): the start-up load at 1 s, then a refresh tick every 30 s, on the window's clock.
+int requestsInAnHour(const QByteArray &retryAfter)
+{
+    HttpTestServer server;
+    TestResponse busy;
+    busy.status = 503;
+    busy.body = "busy";
+    if (!retryAfter.isNull())
+        busy.headers = { { "Retry-After", retryAfter } };
+    server.setResponse(feedPath, busy);
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    QDateTime now = start;
+    Form1 form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    form.setClock([&now] { return now; });
+    form.loadAndShow();
+    const auto at = [&](int second, void (Form1::*handler)()) {
+        now = start.addSecs(second);
+        (form.*handler)();
+        if (!waitUntil([&] { return !form.isLoading(); }, loadTimeoutMs))
+            qFatal("a poll did not finish");
+    };
+    at(Texts::startDelayMs / 1000, &Form1::Timer2_Timer);
+    for (int second = Texts::refreshSeconds; second < 3600; second += Texts::refreshSeconds)
+        at(second, &Form1::Timer1_Timer);
+    return server.totalRequests();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -146,5 +176,12 @@ int main(int argc, char *argv[])
             report(QStringLiteral("  window thread cpu, poll answered 304 (median)"),
                 median(f.notModifiedCpu), "ms");
     }
+
+    heading(
+        QStringLiteral("Polling a server that answers 503 for an hour (the window's own clock)"));
+    report(QStringLiteral("requests, no Retry-After"), requestsInAnHour({}), "requests");
+    const int waiting = requestsInAnHour("600");
+    report(QStringLiteral("requests, Retry-After: 600"), waiting, "requests",
+        QStringLiteral("6 or 7"), verdict(waiting == 6 || waiting == 7));
     return 0;
 }

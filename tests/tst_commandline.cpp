@@ -72,6 +72,8 @@ private slots:
     void windowWithoutAnAddress();
     void programFetchesTheChosenFeed_data();
     void programFetchesTheChosenFeed();
+    void programSaysWhatBecameOfItsLoads_data();
+    void programSaysWhatBecameOfItsLoads();
     void programTakesTheAddressAsItsArgument_data();
     void programTakesTheAddressAsItsArgument();
     void manualPageSaysWhatTheProgramSays();
@@ -95,6 +97,8 @@ void TestCommandLine::parse_data()
         << QStringList { "-f", "http://127.0.0.1:8080/rss?x=1" } << Outcome::Run
         << "http://127.0.0.1:8080/rss?x=1"
         << "";
+    QTest::newRow("--verbose") << QStringList { "--verbose", "-f", url } << Outcome::Run << url
+                               << "";
     QTest::newRow("--help") << QStringList { "--help" } << Outcome::ShowHelp << ""
                             << "";
     QTest::newRow("-h with a feed") << QStringList { "-f", url, "-h" } << Outcome::ShowHelp << ""
@@ -370,6 +374,47 @@ void TestCommandLine::programFetchesTheChosenFeed()
     QVERIFY(process.waitForFinished(10'000));
 }
 
+void TestCommandLine::programSaysWhatBecameOfItsLoads_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES; empty: unset
+    QTest::addColumn<int>("status"); // what the feed answers
+    QTest::addColumn<QString>("said"); // on stderr after the feed's address
+
+    QTest::newRow("a failed load, by default")
+        << QStringList {} << "" << 404 << ": HTTP 404 Not Found\n";
+    QTest::newRow("every load with --verbose")
+        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 21 bytes in ";
+    QTest::newRow("every load with QT_LOGGING_RULES")
+        << QStringList {} << "stumpticker.*.info=true" << 200 << ": HTTP 200, 21 bytes in ";
+}
+
+void TestCommandLine::programSaysWhatBecameOfItsLoads()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, rules);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+
+    HttpTestServer server;
+    server.serve("/live.xml", "<rss><channel/></rss>", status);
+    const SettingsHome home;
+    QProcessEnvironment environment = home.programEnvironment();
+    environment.remove("QT_LOGGING_RULES");
+    if (!rules.isEmpty())
+        environment.insert("QT_LOGGING_RULES", rules);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, options + QStringList { "--feed", server.url("/live.xml").toString() });
+    QString err;
+    const QString expected = "stumpticker.net: " + server.url("/live.xml").toString() + said;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (err += QString::fromLocal8Bit(process.readAllStandardError())).contains(expected),
+        qPrintable(err), 15'000);
+    process.kill();
+    QVERIFY(process.waitForFinished(10'000));
+}
+
 void TestCommandLine::programTakesTheAddressAsItsArgument_data()
 {
     QTest::addColumn<QString>("scheme"); // how the address is written
@@ -409,6 +454,7 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
     for (const QString &message : { Texts::noFeedText, Texts::droppedNotWebText,
              Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
+             Texts::feedGoneBanner, Texts::feedBusyBanner(QStringLiteral("14:35")),
              QStringLiteral("Try 'stumpticker --help' for more information."),
              Texts::notifyMenuText, Texts::noSessionBusText,
              Texts::notificationsUnavailableText.section(u'%', 0, 0).trimmed(),

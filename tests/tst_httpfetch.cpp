@@ -26,6 +26,7 @@ private slots:
     void tricklingServerTimesOutWhileTheLoopRuns();
     void abortedFetchReportsNothing();
     void keptAnswerPerAddress();
+    void redirectToAWaitingServerAsksItNothing();
 };
 
 void TestHttpFetch::transport_data()
@@ -199,6 +200,50 @@ void TestHttpFetch::keptAnswerPerAddress()
     QCOMPARE(fetched("/tagged").bytes, testData("one.xml"));
     fetched("/tagged");
     QCOMPARE(server.requestHeader("/tagged", "If-None-Match"), QByteArray());
+}
+
+void TestHttpFetch::redirectToAWaitingServerAsksItNothing()
+{
+    // The wait is the busy server's own: the server that redirects there is asked as usual,
+    // the busy one not until its time.
+    HttpTestServer front;
+    HttpTestServer busy;
+    TestResponse wait;
+    wait.status = 503;
+    wait.headers = { { "Retry-After", "600" } };
+    busy.setResponse("/feed", wait);
+    front.redirect("/feed", busy.url("/feed"), 302);
+    QDateTime now(QDate(2026, 12, 13), QTime(10, 0), Qt::UTC);
+
+    Net::HttpFetch fetch;
+    fetch.setClock([&now] { return now; });
+    const auto report = [&] {
+        QSignalSpy finished(&fetch, &Net::HttpFetch::finished);
+        fetch.get(front.url("/feed"));
+        if (!finished.wait(10'000))
+            return Net::FetchReport();
+        return finished.at(0).at(2).value<Net::FetchReport>();
+    };
+    const Net::FetchReport first = report();
+    QCOMPARE(first.status, 503);
+    QCOMPARE(first.retryAt, now.addSecs(600));
+    QVERIFY(first.failure.startsWith("HTTP 503"));
+    QVERIFY(!fetch.waitUntil(front.url("/feed")));
+    QCOMPARE(fetch.waitUntil(busy.url("/other")), now.addSecs(600));
+
+    now = now.addSecs(599);
+    const Net::FetchReport second = report();
+    QCOMPARE(second.retryAt, now.addSecs(1));
+    QCOMPARE(front.requestCount("/feed"), 2);
+    QCOMPARE(busy.requestCount("/feed"), 1);
+
+    now = now.addSecs(1);
+    busy.serve("/feed", testData("one.xml"));
+    const Net::FetchReport third = report();
+    QVERIFY(third.failure.isEmpty());
+    QCOMPARE(third.status, 200);
+    QCOMPARE(third.bytes, testData("one.xml").size());
+    QCOMPARE(busy.requestCount("/feed"), 2);
 }
 
 QTEST_MAIN(TestHttpFetch)

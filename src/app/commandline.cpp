@@ -47,6 +47,8 @@ CommandLine::CommandLine()
           QStringLiteral("Show this help and exit."))
     , m_versionOption({ QStringLiteral("v"), QStringLiteral("version") },
           QStringLiteral("Show the version and exit."))
+    , m_verboseOption(QStringLiteral("verbose"),
+          QStringLiteral("Log every load on standard error, not only why one failed."))
 {
     // GNU forms: -f URL, -fURL, --feed URL and --feed=URL.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
@@ -54,6 +56,7 @@ CommandLine::CommandLine()
     m_parser.addOption(m_feedOption);
     m_parser.addOption(m_helpOption);
     m_parser.addOption(m_versionOption);
+    m_parser.addOption(m_verboseOption);
     // As a desktop entry's %u hands it over: a feed: link or a web address.
     m_parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The feed's address."));
 }
@@ -61,6 +64,7 @@ CommandLine::CommandLine()
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 {
     m_feed.reset();
+    m_verbose = false;
     m_problem.clear();
     if (!m_parser.parse(arguments)) {
         const QString unknown = firstUnknownArgument(arguments, m_parser.unknownOptionNames());
@@ -81,6 +85,7 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         m_problem = QStringLiteral("unexpected argument '%1'").arg(addresses.at(1));
         return Outcome::UsageError;
     }
+    m_verbose = m_parser.isSet(m_verboseOption);
     if (!addresses.isEmpty()) {
         const QString text = addresses.constFirst();
         const QUrl address = webAddressFrom(text);

@@ -31,6 +31,8 @@ public:
 
     // The address given with --feed or as the argument, if any.
     std::optional<QUrl> feed() const { return m_feed; }
+    // --verbose: every load is logged, not only the reasons of failed ones.
+    bool verbose() const { return m_verbose; }
 
     QString helpText() const;
     QString versionText() const;
@@ -42,7 +44,9 @@ private:
     QCommandLineOption m_feedOption;
     QCommandLineOption m_helpOption;
     QCommandLineOption m_versionOption;
+    QCommandLineOption m_verboseOption;
     std::optional<QUrl> m_feed;
+    bool m_verbose = false;
     QString m_problem;
 };
 

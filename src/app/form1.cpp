@@ -61,6 +61,7 @@ void Form1::wireControls()
     connect(c.Label2, &Toolkit::Control::click, this, &Form1::Label2_Click);
     connect(c.Image2, &Toolkit::Control::click, this, &Form1::Image2_Click);
     connect(&m_feed, &Feed::ScoreFeed::loadFinished, this, &Form1::loadFinished);
+    connect(&m_sleepWatcher, &App::SleepWatcher::woke, this, &Form1::wokeFromSleep);
     // Once the window is gone nothing may run against it: no tick, no rest of a load.
     connect(this, &Toolkit::Form::unloaded, this, [this] {
         m_controls.Timer1->setEnabled(false);
@@ -241,6 +242,11 @@ void Form1::Timer1_Timer()
         if (m_fields.blnLoaded)
             LoadGames();
     });
+}
+
+void Form1::wokeFromSleep()
+{
+    resumeNext([&] { LoadGames(); });
 }
 
 void Form1::lstGames_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/scorenotices.h"
+#include "app/sleepwatcher.h"
 #include "feed/feedfields.h"
 #include "feed/scorefeed.h"
 #include "net/httpfetch.h"
@@ -51,7 +52,13 @@ public:
     void Label2_Click();
     void Image2_Click();
 
+    // The machine has woken from suspend: the scores shown are old, so a load starts now.
+    void wokeFromSleep();
+
     void LoadGames() { m_feed.LoadGames(); }
+    // The clock by which a server's Retry-After is kept.
+    void setClock(Net::Clock clock) { m_feed.setClock(std::move(clock)); }
+    const App::SleepWatcher &sleepWatcher() const { return m_sleepWatcher; }
     // The menu's Refresh Now and F5: a load at once, skipped while one runs, as every load.
     void refreshNow() { LoadGames(); }
     // Reads another feed from now on, starting at once.
@@ -106,6 +113,7 @@ private:
     Feed::FeedFields m_fields;
     Feed::ScoreFeed m_feed;
     App::ScoreNotices m_scoreNotices;
+    App::SleepWatcher m_sleepWatcher;
     QUrl m_publisherAddress;
     QString m_settingsFile;
     App::WindowMenu *m_windowMenu;

@@ -9,6 +9,7 @@
 #include "toolkit/timer.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -39,6 +40,9 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // QT_LOGGING_RULES, read after these rules, can still say otherwise.
+    if (commandLine.verbose())
+        QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
     // Read before the toolkit takes them from the environment.
     const QVariantMap platformData = App::SingleInstance::platformDataFromEnvironment();
     QApplication application(argc, argv);

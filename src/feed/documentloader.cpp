@@ -7,10 +7,10 @@ DocumentLoader::DocumentLoader(QObject *parent, Net::FetchLimits limits)
     , m_fetch(this, limits)
 {
     connect(&m_fetch, &Net::HttpFetch::finished, this,
-        [this](const Net::ServedBody &body, bool fetched) {
+        [this](const Net::ServedBody &body, bool fetched, const Net::FetchReport &report) {
             Xml::Document document;
             const bool ok = fetched && document.loadXml(body.bytes, body.contentType);
-            emit loaded(document, ok);
+            emit loaded(document, ok, report);
         });
 }
 

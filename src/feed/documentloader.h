@@ -9,7 +9,7 @@ namespace Feed {
 
 // Loads a document from a web address: fetches it without blocking the window thread and
 // parses it, in the encoding its server names, into a new document, which loaded() hands over with
-// the success flag. A failed load hands over a document without elements.
+// the success flag and the fetch's report. A failed load hands over a document without elements.
 class DocumentLoader : public QObject
 {
     Q_OBJECT
@@ -20,9 +20,11 @@ public:
     void load(const QUrl &address);
     bool isLoading() const { return m_fetch.isRunning(); }
     void abort() { m_fetch.abort(); }
+    // What the servers have asked of the fetch so far, and its clock.
+    Net::HttpFetch &fetch() { return m_fetch; }
 
 signals:
-    void loaded(const Xml::Document &document, bool ok);
+    void loaded(const Xml::Document &document, bool ok, const Net::FetchReport &report);
 
 private:
     Net::HttpFetch m_fetch;

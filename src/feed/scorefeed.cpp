@@ -24,11 +24,12 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
     , m_loader(this, limits)
 {
     connect(&m_loader, &Feed::DocumentLoader::loaded, this,
-        [this](const Xml::Document &document, bool ok) {
+        [this](const Xml::Document &document, bool ok, const Net::FetchReport &report) {
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
             const QScopedValueRollback listing(m_listing, true);
             Toolkit::resumeNext([&] { listGames(document, ok); });
+            Toolkit::resumeNext([&] { noteAnswer(report, document, ok); });
             Toolkit::resumeNext([&] { restoreFocus(); });
             emit loadFinished();
         });
@@ -41,6 +42,13 @@ void ScoreFeed::LoadGames()
     // A tick that comes while a load runs is skipped, so loads never nest.
     if (isLoading() || m_feedAddress.url.isEmpty())
         return;
+    // What the server asked of us holds for every load, a refresh tick's or the user's.
+    if (const std::optional<QString> refusal = m_gate.refusal(m_feedAddress.url)) {
+        qCInfo(feedLog).noquote() << m_feedAddress.url.toString() + QStringLiteral(": not asked: ")
+                + *refusal;
+        m_controls.lblBr.setCaption(*refusal);
+        return;
+    }
     m_controls.lstGames.Clear();
     m_controls.lblBr.setCaption(Texts::loadingBanner);
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
@@ -60,6 +68,8 @@ void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
         = isLoading() ? m_fields.listHadFocus : m_controls.lstGames.isActiveControl();
     abort();
     m_feedAddress = std::move(address);
+    // Whatever the old address's server said of it holds no more.
+    m_gate.newAddress();
     // Nothing of the old feed stays on show, nor is remembered as the match to select again.
     m_controls.lstGames.Clear();
     m_controls.lstGames.setEnabled(true);
@@ -71,6 +81,15 @@ void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
     m_controls.lblBr.setCaption(m_feedAddress.url.isEmpty() ? m_feedAddress.whyNone : QString());
     LoadGames();
     m_fields.listHadFocus = listHadFocus;
+}
+
+void ScoreFeed::noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok)
+{
+    const bool listed = ok && FeedReader(document).isFeed();
+    m_failures.loaded(
+        report, listed || !report.failure.isEmpty() ? QString() : whyNotAFeed(document, ok));
+    if (const std::optional<QString> banner = m_gate.answered(report))
+        m_controls.lblBr.setCaption(*banner);
 }
 
 void ScoreFeed::listGames(const Xml::Document &document, bool ok)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "feed/documentloader.h"
+#include "feed/failurelog.h"
 #include "feed/feedfields.h"
+#include "feed/loadgate.h"
 
 #include <QObject>
 #include <QUrl>
@@ -47,7 +49,9 @@ public:
     ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feedAddress, QObject *parent,
         Net::FetchLimits limits = {});
 
-    // Without an address nothing is fetched and the window keeps saying why.
+    // Without an address nothing is fetched and the window keeps saying why. Nor is the
+    // server asked while it has asked us to wait, or once it has said the feed is gone: the
+    // progress line says so instead.
     void LoadGames();
     // Shows the selected row's match in the detail box; fails when there is nothing to show.
     void ShowGame();
@@ -58,6 +62,8 @@ public:
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
+    // The clock by which a server's Retry-After is kept.
+    void setClock(Net::Clock clock) { m_loader.fetch().setClock(std::move(clock)); }
     // Reads another feed from now on: a running load is dropped, the window forgets the
     // old feed's matches and the new feed's load starts at once.
     void setFeedAddress(Feed::FeedAddress address);
@@ -71,6 +77,8 @@ signals:
 
 private:
     void listGames(const Xml::Document &document, bool ok);
+    // What the load's answer asked of us and why it failed, for the progress line and stderr.
+    void noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok);
     // Selects the remembered match again, by its text and its place.
     void restoreSelection(const QStringList &rows);
     // Gives the list back the keyboard focus that the load took from it.
@@ -80,6 +88,8 @@ private:
     FeedControls m_controls;
     FeedAddress m_feedAddress;
     Feed::DocumentLoader m_loader;
+    LoadGate m_gate { m_loader.fetch() };
+    FailureLog m_failures;
     // The load's document is being listed: a match shown now is the load's, not the user's.
     bool m_listing = false;
 };

@@ -1,6 +1,7 @@
 #include "net/httpfetch.h"
 
 #include "buildconfig.h"
+#include "net/netlog.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,13 +12,45 @@
 
 namespace Net {
 
+namespace {
+
+// One server, as a wait applies to it: its scheme, host and port.
+QString serverOf(const QUrl &url)
+{
+    return url
+        .adjusted(
+            QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
+        .toString();
+}
+
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool isWeb(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")
+        && !url.host().isEmpty();
+}
+
+QString duration(int ms)
+{
+    return ms % 1000 == 0 ? QStringLiteral("%1 s").arg(ms / 1000) : QStringLiteral("%1 ms").arg(ms);
+}
+
+} // namespace
+
 HttpFetch::HttpFetch(QObject *parent, FetchLimits limits)
     : QObject(parent)
     , m_limits(limits)
     , m_network(new QNetworkAccessManager(this))
+    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, &HttpFetch::fail);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("no complete answer within %1").arg(duration(m_limits.timeoutMs)));
+    });
 }
 
 HttpFetch::~HttpFetch()
@@ -25,16 +58,48 @@ HttpFetch::~HttpFetch()
     abort();
 }
 
+QUrl HttpFetch::addressFor(const QUrl &address) const
+{
+    // A chain of moves is followed as far as a fetch would follow redirects; a loop of moves
+    // thus ends, and the fetch then fails on its redirects as it would have anyway.
+    QUrl url = address;
+    for (int step = 0; step <= m_limits.maxRedirects; ++step) {
+        const auto move = m_moves.constFind(url);
+        if (move == m_moves.constEnd())
+            break;
+        url = *move;
+    }
+    return url;
+}
+
+std::optional<QDateTime> HttpFetch::waitUntil(const QUrl &address) const
+{
+    const QDateTime until = m_waits.value(serverOf(addressFor(address)));
+    if (!until.isValid() || until <= m_clock())
+        return std::nullopt;
+    return until;
+}
+
 void HttpFetch::get(const QUrl &address)
 {
     abort();
-    m_body.clear();
     m_address = address;
+    m_redirects = 0;
+    m_report = FetchReport();
+    m_report.address = address;
+    m_elapsed.start();
+    m_deadline.start(m_limits.timeoutMs);
+    send(addressFor(address));
+}
 
-    QNetworkRequest request(address);
+void HttpFetch::send(const QUrl &url)
+{
+    m_body.clear();
+    m_current = url;
+    QNetworkRequest request(url);
+    // Redirects are ours to follow: each hop's status decides what is remembered of it.
     request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(m_limits.maxRedirects);
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(
         QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setHeader(QNetworkRequest::UserAgentHeader,
@@ -43,7 +108,7 @@ void HttpFetch::get(const QUrl &address)
         "Accept", "application/rss+xml, application/xml;q=0.9, text/xml;q=0.9, */*;q=0.5");
     // Accept-Encoding is left to Qt, which then also undoes the compression.
     m_conditional = false;
-    if (const auto known = m_known.constFind(address); known != m_known.constEnd()) {
+    if (const auto known = m_known.constFind(m_address); known != m_known.constEnd()) {
         if (!known->etag.isEmpty())
             request.setRawHeader("If-None-Match", known->etag);
         if (!known->lastModified.isEmpty())
@@ -56,18 +121,17 @@ void HttpFetch::get(const QUrl &address)
     m_reply = m_network->get(request);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpFetch::readAvailable);
     connect(m_reply, &QNetworkReply::finished, this, &HttpFetch::complete);
-    m_deadline.start(m_limits.timeoutMs);
 }
 
 void HttpFetch::abort()
 {
+    m_deadline.stop();
     if (QNetworkReply *reply = detachReply())
         reply->abort();
 }
 
 QNetworkReply *HttpFetch::detachReply()
 {
-    m_deadline.stop();
     QNetworkReply *reply = m_reply;
     m_reply.clear();
     if (reply) {
@@ -84,7 +148,8 @@ void HttpFetch::readAvailable()
     // Read as it arrives and count what the body really holds, whatever Content-Length says.
     const qint64 available = m_reply->bytesAvailable();
     if (m_body.size() + available > m_limits.maxBodyBytes) {
-        fail();
+        fail(
+            QStringLiteral("body larger than the size cap of %1 bytes").arg(m_limits.maxBodyBytes));
         return;
     }
     if (m_body.isEmpty()) {
@@ -108,24 +173,90 @@ void HttpFetch::complete()
     readAvailable();
     if (!m_reply)
         return; // the last read passed the cap
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (isRedirect(status)
+        && m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
+        redirect(*m_reply, status);
+        return;
+    }
     const std::optional<ServedBody> body = answer(*m_reply);
+    finish(body);
+}
+
+void HttpFetch::redirect(const QNetworkReply &reply, int status)
+{
+    const QUrl target
+        = m_current.resolved(reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+    if (++m_redirects > m_limits.maxRedirects) {
+        fail(QStringLiteral("more than %1 redirects").arg(m_limits.maxRedirects));
+        return;
+    }
+    if (!isWeb(target) || (m_current.scheme() == u"https" && target.scheme() == u"http")) {
+        fail(QStringLiteral("redirect from %1 to %2 refused")
+                 .arg(m_current.toString(), target.toString()));
+        return;
+    }
+    if ((status == 301 || status == 308) && target != m_current) {
+        m_moves.insert(m_current, target);
+        qCInfo(netLog).noquote() << QStringLiteral("%1: moved permanently to %2; asked there "
+                                                   "from now on")
+                                        .arg(m_current.toString(), target.toString());
+    }
+    const QUrl next = addressFor(target);
+    if (const std::optional<QDateTime> until = waitUntil(next)) {
+        m_report.retryAt = until;
+        fail(QStringLiteral("redirected to %1, whose server asked to wait until %2")
+                 .arg(next.toString(), until->toString(Qt::ISODate)));
+        return;
+    }
     detachReply();
-    m_body = {};
-    emit finished(body.value_or(ServedBody()), body.has_value());
+    send(next);
 }
 
 std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
 {
-    if (reply.error() != QNetworkReply::NoError)
-        return std::nullopt;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_report.status = status;
+    m_report.bytes = m_body.size();
+    if (status == 429 || status == 503) {
+        if (const std::optional<QDateTime> until
+            = retryTime(reply.rawHeader("Retry-After"), m_clock(), m_limits.waits)) {
+            m_waits.insert(serverOf(m_current), *until);
+            m_report.retryAt = until;
+        }
+    }
+    m_report.gone = status == 410;
+    if (status >= 300 && status != 304) {
+        QString reason
+            = QStringLiteral("HTTP %1 %2")
+                  .arg(status)
+                  .arg(reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        if (m_report.retryAt)
+            reason += QStringLiteral(", Retry-After: ")
+                + QString::fromLatin1(reply.rawHeader("Retry-After"));
+        m_report.failure = reason.trimmed();
+        return std::nullopt;
+    }
+    if (reply.error() != QNetworkReply::NoError) {
+        // Qt's text, less the empty detail some of them end with ("Decompression failed: ").
+        QString text = reply.errorString().trimmed();
+        while (text.endsWith(u':'))
+            text.chop(1);
+        m_report.failure = text;
+        return std::nullopt;
+    }
     if (status == 304) {
-        if (!m_conditional)
+        if (!m_conditional) {
+            m_report.failure = QStringLiteral("HTTP 304 to a request that named no condition");
             return std::nullopt;
+        }
+        m_report.notModified = true;
         return m_known.value(m_address).body;
     }
-    if (status < 200 || status >= 300)
+    if (status < 200) {
+        m_report.failure = QStringLiteral("HTTP %1").arg(status);
         return std::nullopt;
+    }
     ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type") };
     KnownAnswer known { reply.rawHeader("ETag"), reply.rawHeader("Last-Modified"), body };
     if (status == 200 && !(known.etag.isEmpty() && known.lastModified.isEmpty()))
@@ -135,11 +266,41 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
     return body;
 }
 
-void HttpFetch::fail()
+void HttpFetch::fail(const QString &reason)
 {
+    if (m_reply)
+        m_report.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_report.failure = reason;
     abort();
+    finish(std::nullopt);
+}
+
+void HttpFetch::finish(const std::optional<ServedBody> &body)
+{
+    m_deadline.stop();
+    detachReply();
     m_body = {};
-    emit finished({}, false);
+    m_report.elapsedMs = m_elapsed.elapsed();
+    const FetchReport &r = m_report;
+    if (!body)
+        qCInfo(netLog).noquote() << QStringLiteral("%1: failed after %2 ms: %3")
+                                        .arg(r.address.toString())
+                                        .arg(r.elapsedMs)
+                                        .arg(r.failure);
+    else if (r.notModified)
+        qCInfo(netLog).noquote() << QStringLiteral(
+            "%1: HTTP 304 Not Modified in %2 ms; the kept body of %3 bytes "
+            "is read again")
+                                        .arg(r.address.toString())
+                                        .arg(r.elapsedMs)
+                                        .arg(body->bytes.size());
+    else
+        qCInfo(netLog).noquote() << QStringLiteral("%1: HTTP %2, %3 bytes in %4 ms")
+                                        .arg(r.address.toString())
+                                        .arg(r.status)
+                                        .arg(r.bytes)
+                                        .arg(r.elapsedMs);
+    emit finished(body.value_or(ServedBody()), body.has_value(), m_report);
 }
 
 } // namespace Net

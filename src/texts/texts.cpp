@@ -13,6 +13,7 @@ QString helpText()
         "  -f, --feed URL   read the live-scores feed at URL for this run\n"
         "  -h, --help       show this help and exit\n"
         "  -v, --version    show the version and exit\n"
+        "      --verbose    log every load on standard error, not only failed ones\n"
         "\n"
         "URL is an http or https address, or a feed: link (feed://host/path reads\n"
         "http://host/path; feed:https://host/path reads https://host/path), given\n"
@@ -56,6 +57,11 @@ QString usageErrorText(const QString &problem)
 {
     return QStringLiteral("stumpticker: %1\nTry 'stumpticker --help' for more information.\n")
         .arg(problem);
+}
+
+QString feedBusyBanner(const QString &nextTry)
+{
+    return QStringLiteral("Feed busy: its server asked to wait. Next try at %1.").arg(nextTry);
 }
 
 } // namespace Texts

@@ -34,6 +34,11 @@ QString helpText();
 QString versionText(const QString &version);
 QString usageErrorText(const QString &problem);
 
+// When the feed's server has asked us to wait (429 or 503 with Retry-After) until a time,
+// given in the user's local time; and when it has said the feed is gone for good (410).
+QString feedBusyBanner(const QString &nextTry);
+inline const QString feedGoneBanner
+    = QStringLiteral("This feed is gone. Right-click here and choose Feed Address.");
 // The window's menu, the feed address dialog, the about box and dropped links.
 inline const QString menuFeedAddress = QStringLiteral("Feed Address\u2026");
 inline const QString menuRefreshNow = QStringLiteral("Refresh Now");

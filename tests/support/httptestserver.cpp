@@ -99,6 +99,7 @@ void HttpTestServer::readRequest(QTcpSocket *socket)
     }
     m_requestHeaders.insert(path, headers);
     ++m_requests[path];
+    m_requestTimes[path].append(m_clock());
     answer(socket, path);
 }
 
@@ -145,10 +146,20 @@ static QByteArray reasonPhrase(int status)
         return "Moved Permanently";
     case 302:
         return "Found";
+    case 303:
+        return "See Other";
     case 304:
         return "Not Modified";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
     case 404:
         return "Not Found";
+    case 410:
+        return "Gone";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     case 503:

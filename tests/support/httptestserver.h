@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -81,7 +82,12 @@ public:
     void stopListening();
     bool resumeListening();
 
+    // The clock by which requests are timed: the system's, unless a test sets its own.
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
     int requestCount(const QString &path) const { return m_requests.value(path); }
+    // When each request to path came, in order, by the server's clock.
+    QList<QDateTime> requestTimes(const QString &path) const { return m_requestTimes.value(path); }
     // A header of the latest request to path; empty when it had none.
     QByteArray requestHeader(const QString &path, const QByteArray &name) const;
     // The statuses answered on path, in order.
@@ -103,6 +109,8 @@ private:
     quint16 m_port = 0;
     QHash<QString, TestResponse> m_responses;
     QHash<QString, int> m_requests;
+    QHash<QString, QList<QDateTime>> m_requestTimes;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
     QHash<QString, QList<QPair<QByteArray, QByteArray>>> m_requestHeaders;
     QHash<QString, QList<int>> m_statuses;
     QHash<QTcpSocket *, QByteArray> m_pending;

@@ -1,0 +1,38 @@
+#include "feed/failurelog.h"
+
+#include "net/netlog.h"
+
+namespace Feed {
+
+Q_LOGGING_CATEGORY(feedLog, "stumpticker.feed", QtWarningMsg)
+
+void FailureLog::loaded(const Net::FetchReport &report, const QString &notAFeed)
+{
+    const bool netFailed = !report.failure.isEmpty();
+    if (!netFailed && notAFeed.isEmpty()) {
+        m_last.clear();
+        return;
+    }
+    const QString line = report.address.toString() + QStringLiteral(": ")
+        + (netFailed ? report.failure : notAFeed);
+    if (line == m_last)
+        return;
+    m_last = line;
+    if (netFailed)
+        qCWarning(Net::netLog).noquote() << line;
+    else
+        qCWarning(feedLog).noquote() << line;
+}
+
+QString whyNotAFeed(const Xml::Document &document, bool parsed)
+{
+    if (!parsed)
+        return QStringLiteral("not a feed: the parser could not read it as XML");
+    if (!document.hasElements())
+        return QStringLiteral("not a feed: no elements");
+    if (document.rootName() == u"rss")
+        return QStringLiteral("not a feed: <rss> without a channel");
+    return QStringLiteral("not a feed: root element <%1>").arg(document.rootName());
+}
+
+} // namespace Feed
