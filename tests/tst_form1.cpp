@@ -386,11 +386,10 @@ void TestForm1::rowsAndSlotsReferToTheSameItems()
     QVERIFY(w.startupLoad());
     const auto &slots_ = *w.form.fields().arrItems;
     QCOMPARE(qsizetype(slots_.size()), w.c.lstGames->count() + 1);
-    QVERIFY(slots_.back().isNull());
+    QVERIFY(!slots_.back());
     for (int row = 0; row < w.c.lstGames->count(); ++row) {
-        const Xml::Node title = slots_[row].selectSingleNode("title");
-        QCOMPARE(Feed::rowText(title.isNull() ? QString() : title.text()),
-            w.c.lstGames->item(row)->text());
+        QVERIFY(slots_[row]);
+        QCOMPARE(slots_[row]->row, w.c.lstGames->item(row)->text());
     }
     // An item without a description shows its header and an empty tail.
     w.userSelects(3);

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "feed/feedreading.h"
 #include "net/httpfetch.h"
-#include "xml/document.h"
 
 #include <QObject>
 
 namespace Feed {
 
-// Loads a document from a web address: fetches it without blocking the window thread and
-// parses it, in the encoding its server names, into a new document, which loaded() hands over with
-// the success flag. A failed load hands over a document without elements.
+// Loads a feed from a web address: fetches it without blocking the window thread and reads
+// it (readFeed) as the server served it; loaded() hands over what it holds, and whether the
+// fetch itself succeeded. A failed fetch hands over content that is no feed.
 class DocumentLoader : public QObject
 {
     Q_OBJECT
@@ -22,7 +22,7 @@ public:
     void abort() { m_fetch.abort(); }
 
 signals:
-    void loaded(const Xml::Document &document, bool ok);
+    void loaded(const Feed::FeedContent &content, bool fetched);
 
 private:
     Net::HttpFetch m_fetch;

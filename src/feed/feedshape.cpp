@@ -1,5 +1,7 @@
 #include "feed/feedshape.h"
 
+#include "xml/htmltext.h"
+
 #include <array>
 
 namespace Feed {
@@ -31,7 +33,7 @@ const FeedPaths &pathsFor(bool namespaced)
 QString childText(const Xml::Node &item, const QString &path)
 {
     const Xml::Node child = item.selectSingleNode(path);
-    return child.isNull() ? QString() : shownText(child.text());
+    return child.isNull() ? QString() : trimmedXmlSpace(shownText(child.text()));
 }
 
 // windows-1252 at the bytes 0x80 to 0x9F, as the parser's converters have it; 0 where it
@@ -77,7 +79,16 @@ QString titleOf(const Xml::Node &item)
 
 QString descriptionOf(const Xml::Node &item)
 {
-    return childText(item, pathsFor(!item.namespaceUri().isEmpty()).description);
+    // The item alone, in a feed of its own, read as readFeed reads every description.
+    const Xml::Node description
+        = item.selectSingleNode(pathsFor(!item.namespaceUri().isEmpty()).description);
+    if (description.isNull())
+        return {};
+    const QString text = description.text();
+    if (!text.contains(u'<') || !Xml::holdsHtmlElement(description.textOutsideCdata()))
+        return trimmedXmlSpace(shownText(text));
+    Xml::HtmlReader html;
+    return trimmedXmlSpace(shownText(html.text(text).value_or(text)));
 }
 
 QString shownText(QString text)
@@ -90,6 +101,19 @@ QString shownText(QString text)
             c = QChar(mapped);
     }
     return text;
+}
+
+QString trimmedXmlSpace(const QString &text)
+{
+    const auto isXmlSpace
+        = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text[begin]))
+        ++begin;
+    while (end > begin && isXmlSpace(text[end - 1]))
+        --end;
+    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
 }
 
 QString rowText(const QString &title)
@@ -105,11 +129,20 @@ QString countText(int rows)
     return QString::number(rows) + QStringLiteral(" Matches");
 }
 
-QString detailText(const QString &row, const QString &description)
+QString detailTail(const QString &description)
 {
     const qsizetype hyphen = description.indexOf(u'-');
-    return QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n")
-        + description.mid(hyphen + 1);
+    return description.mid(hyphen + 1);
+}
+
+QString detailHeader(const QString &row)
+{
+    return QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n");
+}
+
+QString detailText(const QString &row, const QString &description)
+{
+    return detailHeader(row) + detailTail(description);
 }
 
 } // namespace Feed

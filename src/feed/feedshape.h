@@ -26,7 +26,7 @@ private:
     bool m_namespaced = false;
 };
 
-// The text of an item's title or description as the window shows it (see shownText); empty
+// The text of an item's title or description as the window shows it (see readFeed); empty
 // when the item has none. The item comes from FeedReader::items().
 QString titleOf(const Xml::Node &item);
 QString descriptionOf(const Xml::Node &item);
@@ -37,6 +37,10 @@ QString descriptionOf(const Xml::Node &item);
 // The five that windows-1252 leaves unassigned stay; nothing else changes.
 QString shownText(QString text);
 
+// Text without XML white space (space, tab, CR, LF) at either end; a no-break space or any
+// other character stays.
+QString trimmedXmlSpace(const QString &text);
+
 // The most rows the list keeps; a longer feed lists its first ones.
 inline constexpr int maxRows = 32767;
 
@@ -46,8 +50,13 @@ QString rowText(const QString &title);
 // "0 Matches", "1 Match", "N Matches".
 QString countText(int rows);
 
-// "MATCH : " and the upper-cased row, an empty line, then the description after its first
-// "-" (the whole description when it has none).
+// The description after its first "-"; the whole description when it has none.
+QString detailTail(const QString &description);
+
+// "MATCH : " and the upper-cased row, then an empty line.
+QString detailHeader(const QString &row);
+
+// The detail header, then the description's tail.
 QString detailText(const QString &row, const QString &description);
 
 } // namespace Feed

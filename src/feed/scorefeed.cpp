@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace Feed {
 
@@ -22,10 +23,12 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
     , m_loader(this, limits)
 {
     connect(&m_loader, &Feed::DocumentLoader::loaded, this,
-        [this](const Xml::Document &document, bool ok) {
+        [this](const FeedContent &content, bool fetched) {
+            if (fetched && followAnnouncedFeed(content))
+                return;
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
-            Toolkit::resumeNext([&] { listGames(document, ok); });
+            Toolkit::resumeNext([&] { listGames(content, fetched); });
             Toolkit::resumeNext([&] { restoreFocus(); });
             m_loading = false;
             emit loadFinished();
@@ -44,7 +47,21 @@ void ScoreFeed::LoadGames()
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
     m_loading = true;
-    m_loader.load(m_feedAddress.url);
+    m_loader.load(polledAddress());
+}
+
+bool ScoreFeed::followAnnouncedFeed(const FeedContent &content)
+{
+    if (content.isFeed || content.announcedFeed.isEmpty() || !m_foundFeed.isEmpty())
+        return false;
+    const QUrl feed = m_feedAddress.url.resolved(QUrl(content.announcedFeed));
+    if (!feed.isValid() || (feed.scheme() != u"http" && feed.scheme() != u"https"))
+        return false;
+    m_foundFeed = feed;
+    m_sayFoundFeed = true;
+    m_controls.lblBr.setCaption(Texts::feedFoundBanner(feed.toDisplayString()));
+    m_loader.load(feed);
+    return true;
 }
 
 void ScoreFeed::abort()
@@ -53,11 +70,11 @@ void ScoreFeed::abort()
     m_loading = false;
 }
 
-void ScoreFeed::listGames(const Xml::Document &document, bool ok)
+void ScoreFeed::listGames(const FeedContent &content, bool fetched)
 {
-    m_fields.xmlFeed = document;
-    const FeedReader feed(document);
-    if (!ok || !feed.isFeed()) {
+    m_fields.xmlFeed = content;
+    const bool sayFoundFeed = std::exchange(m_sayFoundFeed, false);
+    if (!fetched || !content.isFeed) {
         // Say so rather than show an empty list as if no match were on today.
         m_controls.lblBr.setCaption(Texts::unavailableBanner);
         m_controls.lblTotGame.setCaption(QString());
@@ -65,20 +82,21 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
         return;
     }
 
-    const Xml::NodeList items = feed.items();
-    const qsizetype n = std::min<qsizetype>(items.length(), maxRows);
+    const qsizetype n = std::min<qsizetype>(qsizetype(content.matches.size()), maxRows);
     m_fields.arrItems.emplace(static_cast<std::size_t>(n) + 1);
 
     QStringList rows;
     rows.reserve(n);
     for (qsizetype k = 0; k < n; ++k) {
-        const Xml::Node item = items.item(k);
-        rows.append(rowText(titleOf(item)));
-        (*m_fields.arrItems)[static_cast<std::size_t>(k)] = item;
+        const Match &match = content.matches[static_cast<std::size_t>(k)];
+        rows.append(match.row);
+        (*m_fields.arrItems)[static_cast<std::size_t>(k)] = match;
     }
     m_controls.lstGames.addItems(rows);
 
-    m_controls.lblBr.setCaption(Texts::doneBanner);
+    m_controls.lblBr.setCaption(sayFoundFeed
+            ? Texts::feedFoundDoneBanner(m_foundFeed.toDisplayString())
+            : Texts::doneBanner);
     m_controls.lblTotGame.setCaption(countText(m_controls.lstGames.listCount()));
     m_controls.lstGames.setEnabled(true);
     if (rows.isEmpty())
@@ -138,11 +156,10 @@ void ScoreFeed::ShowGame()
         static_cast<quint32>(static_cast<qint32>(m_controls.lstGames.listIndex())));
     if (slot >= itemSlots.size())
         throw Toolkit::OperationError("row out of range");
-    const Xml::Node &item = itemSlots[slot];
-    if (item.isNull())
-        throw Toolkit::OperationError("no item in this row");
-    m_controls.lblStatus.setCaption(
-        detailText(m_controls.lstGames.currentText(), descriptionOf(item)));
+    const std::optional<Match> &match = itemSlots[slot];
+    if (!match)
+        throw Toolkit::OperationError("no match in this row");
+    m_controls.lblStatus.setCaption(detailHeader(m_controls.lstGames.currentText()) + match->tail);
 }
 
 } // namespace Feed

@@ -53,6 +53,9 @@ public:
     void ShowGame();
 
     bool isLoading() const { return m_loading; }
+    // Where the loads go: the feed address in use, or the feed that the page at that address
+    // announced once it did.
+    QUrl polledAddress() const { return m_foundFeed.isEmpty() ? m_feedAddress.url : m_foundFeed; }
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
@@ -61,7 +64,10 @@ signals:
     void loadFinished();
 
 private:
-    void listGames(const Xml::Document &document, bool ok);
+    void listGames(const FeedContent &content, bool fetched);
+    // Loads the feed that the page at the address in use announces, and polls it from then
+    // on; false when there is none to follow (a page is followed to one feed only).
+    bool followAnnouncedFeed(const FeedContent &content);
     // Selects the remembered match again, by its text and its place.
     void restoreSelection(const QStringList &rows);
     // Gives the list back the keyboard focus that the load took from it.
@@ -72,6 +78,10 @@ private:
     FeedAddress m_feedAddress;
     Feed::DocumentLoader m_loader;
     bool m_loading = false;
+    // The feed the page at the address in use announced; empty while none was found.
+    QUrl m_foundFeed;
+    // The load that follows the page to its feed says in its progress line which feed it found.
+    bool m_sayFoundFeed = false;
 };
 
 } // namespace Feed
