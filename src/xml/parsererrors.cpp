@@ -65,13 +65,20 @@ ParserErrors::~ParserErrors()
 
 void ParserErrors::record(const QString &message, int line)
 {
-    if (!m_first.isEmpty())
-        return;
-    // Messages raised without the context know no line; the parser's input does.
+    if (m_first.isEmpty())
+        m_first = message.simplified();
+    if (m_firstLine <= 0)
+        m_firstLine = line;
+}
+
+QString ParserErrors::firstMessage() const
+{
+    if (m_first.isEmpty())
+        return {};
+    int line = m_firstLine;
     if (line <= 0 && m_context && m_context->input)
         line = m_context->input->line;
-    const QString text = message.simplified();
-    m_first = line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(text) : text;
+    return line > 0 ? QStringLiteral("line %1: %2").arg(line).arg(m_first) : m_first;
 }
 
 } // namespace Xml::Detail

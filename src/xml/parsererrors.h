@@ -21,7 +21,9 @@ public:
 
     // "line 3: Opening and ending tag mismatch: item line 2 and channel"; empty when libxml2
     // said nothing.
-    QString firstMessage() const { return m_first; }
+    QString firstMessage() const;
+    // A message that libxml2 raised without its parser context knows no line (0); the next
+    // message that knows one gives it, as a converter that fails stops the parse right there.
     void record(const QString &message, int line);
 
 private:
@@ -31,6 +33,7 @@ private:
     void *m_genericContext;
     void (*m_genericHandler)(void *, const char *, ...);
     QString m_first;
+    int m_firstLine = 0;
 };
 
 } // namespace Xml::Detail
