@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_map>
 
 namespace Xml {
 
@@ -112,18 +114,26 @@ enum class Kind
 
 Kind kindOf(const xmlNode *element)
 {
-    static const QStringList blocks { "p", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6",
-        "ul", "ol", "dl", "dt", "dd", "table", "thead", "tbody", "tfoot", "caption", "blockquote",
-        "pre", "hr", "section", "article", "header", "footer", "nav", "aside", "address", "figure",
-        "figcaption", "main", "center", "form", "fieldset", "body", "html" };
-    const QString name = nameOf(element);
-    if (name == u"br")
-        return Kind::LineBreak;
-    if (name == u"script" || name == u"style" || name == u"template" || name == u"head")
-        return Kind::Hidden;
-    if (name == u"td" || name == u"th")
-        return Kind::Cell;
-    return blocks.contains(name) ? Kind::Block : Kind::Inline;
+    static const std::unordered_map<std::string_view, Kind> kinds = [] {
+        std::unordered_map<std::string_view, Kind> table;
+        for (const char *block :
+            { "p", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6", "ul", "ol", "dl", "dt",
+                "dd", "table", "thead", "tbody", "tfoot", "caption", "blockquote", "pre", "hr",
+                "section", "article", "header", "footer", "nav", "aside", "address", "figure",
+                "figcaption", "main", "center", "form", "fieldset", "body", "html" })
+            table.emplace(block, Kind::Block);
+        for (const char *hidden : { "script", "style", "template", "head" })
+            table.emplace(hidden, Kind::Hidden);
+        table.emplace("br", Kind::LineBreak);
+        table.emplace("td", Kind::Cell);
+        table.emplace("th", Kind::Cell);
+        return table;
+    }();
+    if (!element->name)
+        return Kind::Inline;
+    // HTML's parser gives names in lower case, and XHTML writes them so.
+    const auto found = kinds.find(reinterpret_cast<const char *>(element->name));
+    return found == kinds.end() ? Kind::Inline : found->second;
 }
 
 void layOut(xmlNode *parent, TextLayout &layout, int entityDepth);
