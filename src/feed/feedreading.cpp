@@ -55,9 +55,14 @@ public:
     }
 
     bool full() const { return m_content.matches.size() >= std::size_t(maxRows); }
-    void add(const QString &title, const QString &description)
+    void expect(qsizetype matches)
     {
-        m_content.matches.push_back({ rowText(title), detailTail(description) });
+        m_content.matches.reserve(std::size_t(std::min<qsizetype>(matches, maxRows)));
+    }
+    void add(QString title, QString description)
+    {
+        m_content.matches.push_back(
+            { rowText(std::move(title)), detailTail(std::move(description)) });
     }
     // HTML markup as its text; markup nested past reason is shown as written.
     QString html(const QString &markup) { return m_html.text(markup).value_or(markup); }
@@ -117,6 +122,7 @@ void readRss(const Xml::Document &document, FeedContent &content)
     }
     MatchWriter writer(content);
     const Xml::NodeList items = feed.items();
+    writer.expect(items.length());
     const QByteArray ns = document.rootNamespaceUri().toUtf8();
     for (qsizetype k = 0; k < items.length() && !writer.full(); ++k) {
         const Xml::Node item = items.item(k);
@@ -140,6 +146,7 @@ void readRdf(const Xml::Node &root, FeedContent &content)
     }
     MatchWriter writer(content);
     const Xml::NodeList items = root.children("item", ns);
+    writer.expect(items.length());
     for (qsizetype k = 0; k < items.length() && !writer.full(); ++k) {
         const Xml::Node item = items.item(k);
         writer.add(plainText(item.child("title", ns)),
@@ -152,6 +159,7 @@ void readAtom(const Xml::Node &root, QByteArrayView ns, FeedContent &content)
     const bool atom03 = ns == atom03Namespace;
     MatchWriter writer(content);
     const Xml::NodeList entries = root.children("entry", ns);
+    writer.expect(entries.length());
     for (qsizetype k = 0; k < entries.length() && !writer.full(); ++k) {
         const Xml::Node entry = entries.item(k);
         const Xml::Node summary = entry.child("summary", ns);
@@ -161,15 +169,16 @@ void readAtom(const Xml::Node &root, QByteArrayView ns, FeedContent &content)
     }
 }
 
-QString jsonString(const QJsonObject &item, QLatin1StringView key)
+// The first of keys whose value is a string, read as the window shows it; empty when none.
+template <typename Read>
+QString firstString(
+    const QJsonObject &item, std::initializer_list<QLatin1StringView> keys, Read read)
 {
-    const QJsonValue value = item.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
-bool hasJsonString(const QJsonObject &item, QLatin1StringView key)
-{
-    return item.value(key).isString();
+    for (const QLatin1StringView key : keys) {
+        if (const QJsonValue value = item.value(key); value.isString())
+            return read(key, value.toString());
+    }
+    return {};
 }
 
 void readJsonFeed(QByteArrayView body, FeedContent &content)
@@ -195,19 +204,22 @@ void readJsonFeed(QByteArrayView body, FeedContent &content)
         return;
     }
     MatchWriter writer(content);
-    for (const QJsonValue &value : items.toArray()) {
+    const QJsonArray array = items.toArray();
+    writer.expect(array.size());
+    for (const QJsonValue &value : array) {
         if (writer.full())
             break;
         const QJsonObject item = value.toObject();
-        QString description;
-        if (hasJsonString(item, QLatin1StringView("summary")))
-            description = finished(jsonString(item, QLatin1StringView("summary")));
-        else if (hasJsonString(item, QLatin1StringView("content_text")))
-            description = finished(jsonString(item, QLatin1StringView("content_text")));
-        else if (hasJsonString(item, QLatin1StringView("content_html")))
-            description
-                = finished(writer.html(jsonString(item, QLatin1StringView("content_html"))));
-        writer.add(finished(jsonString(item, QLatin1StringView("title"))), description);
+        const QString description = firstString(item,
+            { QLatin1StringView("summary"), QLatin1StringView("content_text"),
+                QLatin1StringView("content_html") },
+            [&](QLatin1StringView key, const QString &text) {
+                return finished(
+                    key == QLatin1StringView("content_html") ? writer.html(text) : text);
+            });
+        const QString title = firstString(item, { QLatin1StringView("title") },
+            [](QLatin1StringView, const QString &text) { return finished(text); });
+        writer.add(title, description);
     }
 }
 

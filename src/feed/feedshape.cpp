@@ -2,6 +2,7 @@
 
 #include "xml/htmltext.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Feed {
@@ -93,6 +94,10 @@ QString descriptionOf(const Xml::Node &item)
 
 QString shownText(QString text)
 {
+    // Most texts hold no C1 control; those keep their data, shared, rather than a copy.
+    const auto isC1 = [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; };
+    if (std::none_of(text.cbegin(), text.cend(), isC1))
+        return text;
     for (QChar &c : text) {
         const char16_t code = c.unicode();
         if (code < 0x80 || code > 0x9F)
@@ -116,10 +121,12 @@ QString trimmedXmlSpace(const QString &text)
     return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
 }
 
-QString rowText(const QString &title)
+QString rowText(QString title)
 {
-    const qsizetype hyphen = title.indexOf(u'-');
-    return hyphen < 0 ? title : title.left(hyphen);
+    // In place: a title handed over whole costs no copy.
+    if (const qsizetype hyphen = title.indexOf(u'-'); hyphen >= 0)
+        title.truncate(hyphen);
+    return title;
 }
 
 QString countText(int rows)
@@ -129,10 +136,10 @@ QString countText(int rows)
     return QString::number(rows) + QStringLiteral(" Matches");
 }
 
-QString detailTail(const QString &description)
+QString detailTail(QString description)
 {
-    const qsizetype hyphen = description.indexOf(u'-');
-    return description.mid(hyphen + 1);
+    description.remove(0, description.indexOf(u'-') + 1);
+    return description;
 }
 
 QString detailHeader(const QString &row)

@@ -45,13 +45,13 @@ QString trimmedXmlSpace(const QString &text);
 inline constexpr int maxRows = 32767;
 
 // The row of a match: its title up to the first "-", untrimmed; the whole title without one.
-QString rowText(const QString &title);
+QString rowText(QString title);
 
 // "0 Matches", "1 Match", "N Matches".
 QString countText(int rows);
 
 // The description after its first "-"; the whole description when it has none.
-QString detailTail(const QString &description);
+QString detailTail(QString description);
 
 // "MATCH : " and the upper-cased row, then an empty line.
 QString detailHeader(const QString &row);

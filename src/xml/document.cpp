@@ -346,6 +346,12 @@ QString Node::text() const
 {
     if (isNull())
         throw OperationError("no node");
+    // Most elements hold one text or CDATA node: read it where it is, without a copy.
+    const xmlNode *only = m_node->children;
+    if (!only)
+        return {};
+    if (!only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
+        return trimmedXmlSpace(fromXmlChar(only->content));
     const XmlCharPtr content(xmlNodeGetContent(m_node));
     return trimmedXmlSpace(fromXmlChar(content.get()));
 }
@@ -465,7 +471,9 @@ bool Document::loadXml(QByteArrayView body, QByteArrayView contentType)
     xmlNode *root = xmlDocGetRootElement(doc.get());
     if (!root)
         return fail(QStringLiteral("no root element"));
-    if (!ExpansionMeter().withinLimit(reinterpret_cast<xmlNode *>(doc.get())))
+    // Without a DTD there is no entity to expand (the HTML ones get one when used).
+    if ((doc->intSubset || doc->extSubset)
+        && !ExpansionMeter().withinLimit(reinterpret_cast<xmlNode *>(doc.get())))
         return fail(QStringLiteral("entity references expand past %1 MiB")
                         .arg(maxExpandedText / (1024 * 1024)));
     m_data->doc = std::move(doc);

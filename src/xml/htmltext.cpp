@@ -271,18 +271,19 @@ void HtmlReader::ContextDeleter::operator()(_xmlParserCtxt *context) const
     htmlFreeParserCtxt(context);
 }
 
-HtmlReader::HtmlReader()
-    : m_context(htmlNewParserCtxt())
-{
-    if (m_context)
-        m_context->sax->startElement = startWithinDepth;
-}
+HtmlReader::HtmlReader() = default;
 
 HtmlReader::~HtmlReader() = default;
 
 std::optional<QString> HtmlReader::text(QStringView markup)
 {
     const QByteArray utf8 = markup.toUtf8();
+    // The parser is made for the first text that needs it: most feeds have no markup.
+    if (!m_context) {
+        m_context.reset(htmlNewParserCtxt());
+        if (m_context)
+            m_context->sax->startElement = startWithinDepth;
+    }
     if (!m_context || utf8.size() > std::numeric_limits<int>::max())
         return std::nullopt;
     const Detail::ParserErrors quiet(m_context.get());
