@@ -151,9 +151,9 @@ void TestFeedReading::rss20_data()
                                          { "First v Second ", "Third v Fourth ", "Fifth v Sixth " },
                                          { " 1/0", " 2/0", " 3/0" });
     QTest::newRow("no items") << testData("no-items.xml") << rss << feed({}, {});
-    QTest::newRow("default namespace") << testData("served/default-namespace.xml") << rss
-                                       << feed({ "Kenya v Nepal ", "Oman v Qatar " },
-                                              { " Kenya 141/6 (20 ov)", " Oman 77/1" });
+    QTest::newRow("default namespace")
+        << testData("served/default-namespace.xml") << rss
+        << feed({ "Kenya v Nepal ", "Oman v Qatar " }, { " Kenya 141/6 (20 ov)", " Oman 77/1" });
     QTest::newRow("rss without a channel")
         << testData("hostile/rss-without-channel.xml") << rss << noFeed;
     QTest::newRow("items outside a channel") << testData("no-channel.xml") << rss << noFeed;
@@ -168,6 +168,14 @@ void TestFeedReading::rss20_data()
     QTest::newRow("C1 ellipsis read as windows-1252 at either end")
         << rssItem("&#x85;Rain stops play&#x85;", "&#x85;x - y&#x85;") << rss
         << feed({ QStringLiteral("\u2026Rain stops play\u2026") }, { QStringLiteral(" y\u2026") });
+    QTest::newRow("markup after a description nested too deep is read")
+        << QByteArray("<rss><channel><item><title>A - x</title><description>A - ")
+            + QByteArray("&lt;span&gt;").repeated(300)
+            + "</description></item><item><title>B - x</title><description>B - &lt;p&gt;one"
+              "&lt;/p&gt;&lt;p&gt;two&lt;/p&gt;</description></item></channel></rss>"
+        << rss
+        << feed({ "A ", "B " },
+               { " " + QString("<span>").repeated(300), QStringLiteral("\none\ntwo") });
     QTest::newRow("no-break spaces stay, XML white space goes")
         << rssItem(" \t&#xA0;A v B&#xA0;\r\n", "\n x - y&#xA0; \t") << rss
         << feed({ QStringLiteral("\u00A0A v B\u00A0") }, { QStringLiteral(" y\u00A0") });
