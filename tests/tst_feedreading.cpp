@@ -420,6 +420,10 @@ void TestFeedReading::pageAnnouncesItsFeed_data()
         "rel=\"alternate feed\" type=\"application/feed+json; charset=utf-8\" "
         "href=\"/f.json\"/></head><body/></html>")
                                 << QByteArray("application/xhtml+xml") << "/f.json";
+    QTest::newRow("line breaks and tabs in the address do not count")
+        << QByteArray("<html><head><link rel=\"alternate\" type=\"application/rss+xml\" "
+                      "href=\" /feeds/\n\tscores.rss\r\n\"></head></html>")
+        << QByteArray("text/html") << "/feeds/scores.rss";
     QTest::newRow("a link in the body announces nothing") << QByteArray(
         "<!DOCTYPE html><html><head><title>x</title></head><body><link "
         "rel=\"alternate\" type=\"application/rss+xml\" href=\"/r.xml\"></body></html>")

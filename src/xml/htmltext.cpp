@@ -323,7 +323,10 @@ std::vector<AnnouncedFeed> announcedFeeds(
                   .toLower()
                   .split(QRegularExpression(QStringLiteral("[ \t\r\n\f]+")), Qt::SkipEmptyParts);
         const QString type = attributeOf(link, "type").section(u';', 0, 0).trimmed().toLower();
-        const QString href = attributeOf(link, "href").trimmed();
+        // As a browser reads an address: no tab or line break counts, inside it or around.
+        const QString href = attributeOf(link, "href")
+                                 .remove(QRegularExpression(QStringLiteral("[\t\n\r]")))
+                                 .trimmed();
         if (rel.contains(u"alternate") && !href.isEmpty()
             && std::find(types.cbegin(), types.cend(), type) != types.cend())
             feeds.push_back({ type, href });
