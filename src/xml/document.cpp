@@ -452,6 +452,8 @@ bool Document::loadXml(QByteArrayView body, QByteArrayView contentType)
         m_data->error = why;
         return false;
     };
+    if (body.isEmpty())
+        return fail(QStringLiteral("empty body"));
     if (body.size() > std::numeric_limits<int>::max())
         return fail(QStringLiteral("body too large"));
     const ParserContextPtr parser(xmlNewParserCtxt());
