@@ -8,6 +8,7 @@
 
 #include <libxml/HTMLparser.h>
 #include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -310,7 +311,11 @@ std::vector<AnnouncedFeed> announcedFeeds(
     context->sax->startElement = startInHead;
     const Detail::ParserErrors quiet(context.get());
     const QByteArray charset = charsetOf(contentType);
-    const bool knownCharset = !charset.isEmpty() && xmlFindCharEncodingHandler(charset.constData());
+    // Only a name the parser knows is passed on; the handler that found it is let go.
+    const std::unique_ptr<xmlCharEncodingHandler, int (*)(xmlCharEncodingHandler *)> handler(
+        charset.isEmpty() ? nullptr : xmlFindCharEncodingHandler(charset.constData()),
+        xmlCharEncCloseFunc);
+    const bool knownCharset = handler != nullptr;
     const DocPtr doc(htmlCtxtReadMemory(context.get(), page.data(), int(page.size()), "page.html",
         knownCharset ? charset.constData() : nullptr, htmlOptions));
     xmlNode *head = childNamed(xmlDocGetRootElement(doc.get()), "head");
