@@ -20,11 +20,13 @@ using namespace Bench;
 
 namespace {
 
+// Processor time of this thread: on a machine that others share, the wall clock measures
+// them as much as the parse.
 double timed(const std::function<void()> &work)
 {
-    const double t0 = monotonicMs();
+    const double t0 = threadCpuMs();
     work();
-    return monotonicMs() - t0;
+    return threadCpuMs() - t0;
 }
 
 void floorXml(const QByteArray &body)
@@ -133,7 +135,7 @@ int main(int argc, char *argv[])
                 }
                 reading.push_back(timed([&] { ourReading(body, format.contentType, size.items); }));
             }
-            heading(QStringLiteral("%1: %2 entries (%3 bytes), median of %4 runs, ms")
+            heading(QStringLiteral("%1: %2 entries (%3 bytes), median of %4 runs, ms of processor")
                         .arg(format.name)
                         .arg(size.items)
                         .arg(body.size())
