@@ -79,10 +79,10 @@ void runFeedPath(QByteArrayView input)
         requireShownText(match.row);
         requireShownText(match.tail);
         require(!match.row.contains(u'-'), "a row holds a hyphen");
-        require(match.row.isEmpty() || !isXmlSpace(match.row.front()),
-            "a row starts with white space");
-        require(match.tail.isEmpty() || !isXmlSpace(match.tail.back()),
-            "a tail ends with white space");
+        require(
+            match.row.isEmpty() || !isXmlSpace(match.row.front()), "a row starts with white space");
+        require(
+            match.tail.isEmpty() || !isXmlSpace(match.tail.back()), "a tail ends with white space");
 
         const QString detail = Feed::detailHeader(match.row) + match.tail;
         const QString head
