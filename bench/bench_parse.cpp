@@ -1,6 +1,8 @@
-// Our parse stage beside the floor under it: libxml2 reading the same bodies with the same
-// options and nothing else (no XPath, no list, no entity meter).
+// Our reading of a served body beside the floor under it: the bare parser of its format
+// reading the same bodies and nothing else (no path, no list, no entity meter, no texts).
+// libxml2's xmlReadMemory for the XML formats, Qt's QJsonDocument::fromJson for JSON Feed.
 
+#include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "xml/document.h"
 
@@ -8,36 +10,95 @@
 #include "testdata.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+
+#include <functional>
 
 using namespace Bench;
 
 namespace {
 
-double floorParse(const QByteArray &body)
+// Processor time of this thread: on a machine that others share, the wall clock measures
+// them as much as the parse.
+double timed(const std::function<void()> &work)
+{
+    const double t0 = threadCpuMs();
+    work();
+    return threadCpuMs() - t0;
+}
+
+void floorXml(const QByteArray &body)
 {
     constexpr int options
         = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
-    const double t0 = monotonicMs();
     xmlDoc *doc = xmlReadMemory(body.constData(), int(body.size()), "feed.xml", nullptr, options);
     if (!doc)
         qFatal("libxml2 cannot read the feed");
     xmlFreeDoc(doc);
-    return monotonicMs() - t0;
 }
 
-double ourParse(const QByteArray &body, const QByteArray &contentType = {})
+void floorJson(const QByteArray &body)
 {
-    const double t0 = monotonicMs();
-    {
-        Xml::Document document;
-        if (!document.loadXml(body, contentType))
-            qFatal("the feed does not load");
-    }
-    return monotonicMs() - t0;
+    if (!QJsonDocument::fromJson(body).isObject())
+        qFatal("Qt cannot read the feed");
 }
+
+void ourDocument(const QByteArray &body, const QByteArray &contentType = {})
+{
+    Xml::Document document;
+    if (!document.loadXml(body, contentType))
+        qFatal("the feed does not load");
+}
+
+void ourReading(const QByteArray &body, const QByteArray &contentType, int items)
+{
+    const Feed::FeedContent content = Feed::readFeed(body, contentType);
+    if (!content.isFeed || content.matches.size() != std::size_t(std::min(items, Feed::maxRows)))
+        qFatal("the feed does not read");
+}
+
+// An Atom 1.0 feed of count entries, shaped as a site generator writes one.
+QByteArray atomWithEntries(int count)
+{
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                      "<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>Live scores</title>"
+                      "<id>urn:example:scores</id><updated>2026-12-13T10:00:00Z</updated>\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        body += "<entry><title>Team " + n + " v Rest - T20</title><id>urn:example:m" + n
+            + "</id><link href=\"http://example.org/m/" + n
+            + "\"/><updated>2026-12-13T10:00:00Z</updated><summary>Team " + n + " v Rest - " + n
+            + "/0 (1 ov)</summary></entry>\n";
+    }
+    return body + "</feed>\n";
+}
+
+// A JSON Feed 1.1 of count items.
+QByteArray jsonFeedWithItems(int count)
+{
+    QByteArray body = "{\"version\":\"https://jsonfeed.org/version/1.1\",\"title\":\"Live "
+                      "scores\",\"items\":[\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        body += (i > 0 ? ",\n" : "") + QByteArray("{\"id\":\"m") + n
+            + "\",\"url\":\"http://example.org/m/" + n + "\",\"title\":\"Team " + n
+            + " v Rest - T20\",\"content_text\":\"Team " + n + " v Rest - " + n + "/0 (1 ov)\"}";
+    }
+    return body + "\n]}\n";
+}
+
+struct Format
+{
+    QString name;
+    QByteArray (*generate)(int);
+    QByteArray contentType;
+    void (*floor)(const QByteArray &);
+    QString floorName;
+    bool xml;
+};
 
 } // namespace
 
@@ -50,32 +111,56 @@ int main(int argc, char *argv[])
         int items;
         int runs;
     };
-    const QByteArray servedAs = "application/rss+xml; charset=utf-8";
-    for (const Size size : { Size { 30, 501 }, Size { 1000, 101 }, Size { Feed::maxRows, 21 } }) {
-        const QByteArray body = feedWithItems(size.items);
-        std::vector<double> floor;
-        std::vector<double> ours;
-        std::vector<double> served;
-        // Interleaved, so that whatever else the machine does falls on all alike.
-        for (int run = 0; run < size.runs; ++run) {
-            floor.push_back(floorParse(body));
-            ours.push_back(ourParse(body));
-            served.push_back(ourParse(body, servedAs));
+    const std::vector<Format> formats {
+        { QStringLiteral("RSS 2.0"), [](int n) { return feedWithItems(n); },
+            "application/rss+xml; charset=utf-8", floorXml,
+            QStringLiteral("xmlReadMemory + xmlFreeDoc"), true },
+        { QStringLiteral("Atom 1.0"), atomWithEntries, "application/atom+xml", floorXml,
+            QStringLiteral("xmlReadMemory + xmlFreeDoc"), true },
+        { QStringLiteral("JSON Feed 1.1"), jsonFeedWithItems, "application/feed+json", floorJson,
+            QStringLiteral("QJsonDocument::fromJson"), false },
+    };
+    for (const Format &format : formats) {
+        for (const Size size :
+            { Size { 30, 501 }, Size { 1000, 101 }, Size { Feed::maxRows, 21 } }) {
+            const QByteArray body = format.generate(size.items);
+            std::vector<double> floor;
+            std::vector<double> document;
+            std::vector<double> served;
+            std::vector<double> reading;
+            // Interleaved, so that whatever else the machine does falls on all alike.
+            for (int run = 0; run < size.runs; ++run) {
+                floor.push_back(timed([&] { format.floor(body); }));
+                if (format.xml) {
+                    document.push_back(timed([&] { ourDocument(body); }));
+                    served.push_back(timed([&] { ourDocument(body, format.contentType); }));
+                }
+                reading.push_back(timed([&] { ourReading(body, format.contentType, size.items); }));
+            }
+            heading(QStringLiteral("%1: %2 entries (%3 bytes), median of %4 runs, ms of processor")
+                        .arg(format.name)
+                        .arg(size.items)
+                        .arg(body.size())
+                        .arg(size.runs));
+            report(QStringLiteral("floor: ") + format.floorName, median(floor), "ms");
+            if (format.xml) {
+                const double ratio = median(document) / median(floor);
+                report(QStringLiteral("ours: Document::loadXml (and its release)"),
+                    median(document), "ms");
+                report(QStringLiteral("ours / floor"), ratio, "x", QStringLiteral("<= 1.5"),
+                    verdict(ratio <= 1.5));
+                // As the window parses a feed whose server names its charset.
+                const double servedRatio = median(served) / median(floor);
+                report(QStringLiteral("ours, served with its Content-Type"), median(served), "ms");
+                report(QStringLiteral("ours, served with its Content-Type / floor"), servedRatio,
+                    "x", QStringLiteral("<= 1.5"), verdict(servedRatio <= 1.5));
+            }
+            // The whole reading the window does: format, matches, rows and detail tails.
+            const double readingRatio = median(reading) / median(floor);
+            report(QStringLiteral("ours: readFeed, rows and details"), median(reading), "ms");
+            report(QStringLiteral("ours: readFeed / floor"), readingRatio, "x",
+                QStringLiteral("<= 1.5"), verdict(readingRatio <= 1.5));
         }
-        heading(QStringLiteral("Parse of %1 items (%2 bytes), median of %3 runs, ms")
-                    .arg(size.items)
-                    .arg(body.size())
-                    .arg(size.runs));
-        const double ratio = median(ours) / median(floor);
-        report(QStringLiteral("floor: xmlReadMemory + xmlFreeDoc"), median(floor), "ms");
-        report(QStringLiteral("ours: Document::loadXml (and its release)"), median(ours), "ms");
-        report(QStringLiteral("ours / floor"), ratio, "x", QStringLiteral("<= 1.5"),
-            verdict(ratio <= 1.5));
-        // As the window parses a feed whose server names its charset.
-        const double servedRatio = median(served) / median(floor);
-        report(QStringLiteral("ours, served with charset=utf-8"), median(served), "ms");
-        report(QStringLiteral("ours, served with charset=utf-8 / floor"), servedRatio, "x",
-            QStringLiteral("<= 1.5"), verdict(servedRatio <= 1.5));
     }
     return 0;
 }

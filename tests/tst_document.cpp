@@ -38,6 +38,10 @@ private slots:
     void entityBombsFailFast();
     void externalEntitiesAreNeverRead();
     void externalDtdIsNeverFetched();
+    void textTrimsXmlSpaceOnly();
+    void childrenByNameInTheirNamespace();
+    void errorStringNamesTheLine_data();
+    void errorStringNamesTheLine();
 };
 
 void TestDocument::selectsItemsInDocumentOrder()
@@ -190,6 +194,55 @@ void TestDocument::externalDtdIsNeverFetched()
     QVERIFY(!titles(document).join("").contains("FROM-THE-DTD"));
     QTest::qWait(100);
     QCOMPARE(server.totalRequests(), 0);
+}
+
+void TestDocument::textTrimsXmlSpaceOnly()
+{
+    Xml::Document document;
+    QVERIFY(document.loadXml("<t> \t\r\n&#xA0;a&#x85; b&#x2003;\n</t>"));
+    QCOMPARE(document.root().text(), QStringLiteral("\u00A0a\u0085 b\u2003"));
+    QVERIFY(document.loadXml("<t> <![CDATA[ x ]]>&#x20;<b> y </b> </t>"));
+    QCOMPARE(document.root().text(), QStringLiteral("x   y"));
+    QCOMPARE(document.root().textOutsideCdata(), QStringLiteral("   y  "));
+}
+
+void TestDocument::childrenByNameInTheirNamespace()
+{
+    Xml::Document document;
+    QVERIFY(document.loadXml("<r xmlns='urn:a' xmlns:b='urn:b'><b:e n='1'/><e n='2'/><x/><e n='3'/>"
+                             "</r>"));
+    const Xml::Node root = document.root();
+    QCOMPARE(root.child("e", "urn:a").attribute("n"), "2");
+    QCOMPARE(root.child("e", "urn:b").attribute("n"), "1");
+    QVERIFY(root.child("e", "").isNull());
+    QCOMPARE(root.children("e", "urn:a").length(), 2);
+    QCOMPARE(root.children("e", "urn:a").item(1).attribute("n"), "3");
+    QCOMPARE(root.child("x", "urn:a").attribute("missing"), "");
+}
+
+void TestDocument::errorStringNamesTheLine_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("mismatched tag")
+        << QByteArray("<rss>\n<channel>\n</rss>")
+        << "line 3: Opening and ending tag mismatch: channel line 2 and rss";
+    QTest::newRow("undeclared entity")
+        << QByteArray("<rss>\n\n&nosuch;</rss>") << "line 3: Entity 'nosuch' not defined";
+    QTest::newRow("empty") << QByteArray() << "empty body";
+    QTest::newRow("expansion") << testData("served/html-entity-quadratic.xml")
+                               << "entity references expand past 16 MiB";
+}
+
+void TestDocument::errorStringNamesTheLine()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, error);
+    Xml::Document document;
+    QVERIFY(!document.loadXml(body));
+    QCOMPARE(document.errorString(), error);
+    QVERIFY(document.loadXml("<ok/>"));
+    QCOMPARE(document.errorString(), QString());
 }
 
 QTEST_MAIN(TestDocument)

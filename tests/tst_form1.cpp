@@ -43,9 +43,7 @@ struct Window : FeedWindow
             QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {}, below);
             return;
         }
-        c.lstGames->scrollToItem(c.lstGames->item(row));
-        QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {},
-            c.lstGames->visualItemRect(c.lstGames->item(row)).center());
+        FeedWindow::userSelects(row);
     }
 };
 
@@ -397,11 +395,10 @@ void TestForm1::rowsAndSlotsReferToTheSameItems()
     QVERIFY(w.startupLoad());
     const auto &slots_ = *w.form.fields().arrItems;
     QCOMPARE(qsizetype(slots_.size()), w.c.lstGames->count() + 1);
-    QVERIFY(slots_.back().isNull());
+    QVERIFY(!slots_.back());
     for (int row = 0; row < w.c.lstGames->count(); ++row) {
-        const Xml::Node title = slots_[row].selectSingleNode("title");
-        QCOMPARE(Feed::rowText(title.isNull() ? QString() : title.text()),
-            w.c.lstGames->item(row)->text());
+        QVERIFY(slots_[row]);
+        QCOMPARE(slots_[row]->row, w.c.lstGames->item(row)->text());
     }
     // An item without a description shows its header and an empty tail.
     w.userSelects(3);

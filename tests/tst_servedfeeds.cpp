@@ -21,46 +21,12 @@ namespace {
 const QByteArray acceptHeader
     = "application/rss+xml, application/xml;q=0.9, text/xml;q=0.9, */*;q=0.5";
 
-// What the window shows after a load.
-struct Shown
-{
-    QStringList rows;
-    QString banner;
-    QString count;
-    int selected = -1;
-    QString details;
-
-    static Shown of(const Form1 &form)
-    {
-        const Ui::Form1Controls &c = form.controls();
-        return { rowsOf(*c.lstGames), c.lblBr->caption(), c.lblTotGame->caption(),
-            c.lstGames->listIndex(), c.lblStatus->caption() };
-    }
-    bool operator==(const Shown &) const = default;
-};
-
-char *toString(const Shown &shown)
-{
-    return QTest::toString(QStringLiteral("rows [%1], banner \"%2\", count \"%3\", row %4, "
-                                          "details \"%5\"")
-                               .arg(shown.rows.join("|"), shown.banner, shown.count)
-                               .arg(shown.selected)
-                               .arg(shown.details));
-}
-
-Shown listed(const QStringList &rows, const QString &details)
-{
-    return { rows, Texts::doneBanner, Feed::countText(int(rows.size())), 0, details };
-}
-
 Shown unavailable()
 {
     return { {}, Texts::unavailableBanner, {}, -1, {} };
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Shown)
 
 class TestServedFeeds : public QObject
 {

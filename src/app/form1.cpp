@@ -162,8 +162,15 @@ void Form1::openAbout()
         m_aboutBox->setTextFormat(Qt::PlainText);
         m_aboutBox->setIconPixmap(windowIcon().pixmap(32, 32));
     }
-    m_aboutBox->setText(
-        Texts::aboutText(QApplication::applicationVersion(), feedAddress().url.toDisplayString()));
+    QString text
+        = Texts::aboutText(QApplication::applicationVersion(), feedAddress().url.toDisplayString());
+    // A page at the address in use that led to its feed: the feed is what the window reads.
+    if (const QUrl polled = m_feed.polledAddress();
+        !polled.isEmpty() && polled != feedAddress().url)
+        text += u'\n'
+            + Texts::foundFeedAboutText(
+                polled.toDisplayString(), feedAddress().url.toDisplayString());
+    m_aboutBox->setText(text);
     m_aboutBox->open();
 }
 

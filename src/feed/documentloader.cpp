@@ -8,9 +8,8 @@ DocumentLoader::DocumentLoader(QObject *parent, Net::FetchLimits limits)
 {
     connect(&m_fetch, &Net::HttpFetch::finished, this,
         [this](const Net::ServedBody &body, bool fetched, const Net::FetchReport &report) {
-            Xml::Document document;
-            const bool ok = fetched && document.loadXml(body.bytes, body.contentType);
-            emit loaded(document, ok, report);
+            emit loaded(
+                fetched ? readFeed(body.bytes, body.contentType) : FeedContent(), fetched, report);
         });
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "feed/feedreading.h"
 #include "net/httpfetch.h"
-#include "xml/document.h"
 
 #include <QObject>
 
 namespace Feed {
 
-// Loads a document from a web address: fetches it without blocking the window thread and
-// parses it, in the encoding its server names, into a new document, which loaded() hands over with
-// the success flag and the fetch's report. A failed load hands over a document without elements.
+// Loads a feed from a web address: fetches it without blocking the window thread and reads
+// it (readFeed) as the server served it; loaded() hands over what it holds, whether the
+// fetch itself succeeded, and the fetch's report. A failed fetch hands over content that is
+// no feed.
 class DocumentLoader : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     Net::HttpFetch &fetch() { return m_fetch; }
 
 signals:
-    void loaded(const Xml::Document &document, bool ok, const Net::FetchReport &report);
+    void loaded(const Feed::FeedContent &content, bool fetched, const Net::FetchReport &report);
 
 private:
     Net::HttpFetch m_fetch;

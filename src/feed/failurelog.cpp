@@ -24,15 +24,4 @@ void FailureLog::loaded(const Net::FetchReport &report, const QString &notAFeed)
         qCWarning(feedLog).noquote() << line;
 }
 
-QString whyNotAFeed(const Xml::Document &document, bool parsed)
-{
-    if (!parsed)
-        return QStringLiteral("not a feed: the parser could not read it as XML");
-    if (!document.hasElements())
-        return QStringLiteral("not a feed: no elements");
-    if (document.rootName() == u"rss")
-        return QStringLiteral("not a feed: <rss> without a channel");
-    return QStringLiteral("not a feed: root element <%1>").arg(document.rootName());
-}
-
 } // namespace Feed

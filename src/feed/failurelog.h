@@ -26,8 +26,4 @@ private:
     QString m_last;
 };
 
-// Why a served body is not a feed: the document it made (parsed tells whether it made one
-// at all).
-QString whyNotAFeed(const Xml::Document &document, bool parsed);
-
 } // namespace Feed

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xml/document.h"
+#include "feed/feedreading.h"
 
 #include <QString>
 
@@ -12,11 +12,11 @@ namespace Feed {
 // The window's memory of the feed from one event to the next.
 struct FeedFields
 {
-    // The document of the latest load.
-    Xml::Document xmlFeed;
-    // Slot i holds the item shown in row i of the list; one slot more than rows, the last
-    // one empty. No array at all until the first load has listed its items.
-    std::optional<std::vector<Xml::Node>> arrItems;
+    // What the latest load read from its body, feed or not.
+    FeedContent xmlFeed;
+    // Slot i holds the match shown in row i of the list; one slot more than rows, the last
+    // one empty. No array at all until the first load has listed its matches.
+    std::optional<std::vector<std::optional<Match>>> arrItems;
     // The start-up load has run; from then on every refresh tick loads again.
     bool blnLoaded = false;
     // The remembered row of the list, restored after every load.

@@ -1,5 +1,8 @@
 #include "feed/feedshape.h"
 
+#include "xml/htmltext.h"
+
+#include <algorithm>
 #include <array>
 
 namespace Feed {
@@ -31,7 +34,7 @@ const FeedPaths &pathsFor(bool namespaced)
 QString childText(const Xml::Node &item, const QString &path)
 {
     const Xml::Node child = item.selectSingleNode(path);
-    return child.isNull() ? QString() : shownText(child.text());
+    return child.isNull() ? QString() : trimmedXmlSpace(shownText(child.text()));
 }
 
 // windows-1252 at the bytes 0x80 to 0x9F, as the parser's converters have it; 0 where it
@@ -77,11 +80,24 @@ QString titleOf(const Xml::Node &item)
 
 QString descriptionOf(const Xml::Node &item)
 {
-    return childText(item, pathsFor(!item.namespaceUri().isEmpty()).description);
+    // The item alone, in a feed of its own, read as readFeed reads every description.
+    const Xml::Node description
+        = item.selectSingleNode(pathsFor(!item.namespaceUri().isEmpty()).description);
+    if (description.isNull())
+        return {};
+    const QString text = description.text();
+    if (!text.contains(u'<') || !Xml::holdsHtmlElement(description.textOutsideCdata()))
+        return trimmedXmlSpace(shownText(text));
+    Xml::HtmlReader html;
+    return trimmedXmlSpace(shownText(html.text(text).value_or(text)));
 }
 
 QString shownText(QString text)
 {
+    // Most texts hold no C1 control; those keep their data, shared, rather than a copy.
+    const auto isC1 = [](QChar c) { return c.unicode() >= 0x80 && c.unicode() <= 0x9F; };
+    if (std::none_of(text.cbegin(), text.cend(), isC1))
+        return text;
     for (QChar &c : text) {
         const char16_t code = c.unicode();
         if (code < 0x80 || code > 0x9F)
@@ -92,10 +108,25 @@ QString shownText(QString text)
     return text;
 }
 
-QString rowText(const QString &title)
+QString trimmedXmlSpace(const QString &text)
 {
-    const qsizetype hyphen = title.indexOf(u'-');
-    return hyphen < 0 ? title : title.left(hyphen);
+    const auto isXmlSpace
+        = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text[begin]))
+        ++begin;
+    while (end > begin && isXmlSpace(text[end - 1]))
+        --end;
+    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
+}
+
+QString rowText(QString title)
+{
+    // In place: a title handed over whole costs no copy.
+    if (const qsizetype hyphen = title.indexOf(u'-'); hyphen >= 0)
+        title.truncate(hyphen);
+    return title;
 }
 
 QString countText(int rows)
@@ -105,15 +136,20 @@ QString countText(int rows)
     return QString::number(rows) + QStringLiteral(" Matches");
 }
 
-QString detailText(const QString &row, const QString &description)
+QString detailTail(QString description)
 {
-    return QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n")
-        + detailTail(description);
+    description.remove(0, description.indexOf(u'-') + 1);
+    return description;
 }
 
-QString detailTail(const QString &description)
+QString detailHeader(const QString &row)
 {
-    return description.mid(description.indexOf(u'-') + 1);
+    return QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n");
+}
+
+QString detailText(const QString &row, const QString &description)
+{
+    return detailHeader(row) + detailTail(description);
 }
 
 } // namespace Feed

@@ -26,7 +26,7 @@ private:
     bool m_namespaced = false;
 };
 
-// The text of an item's title or description as the window shows it (see shownText); empty
+// The text of an item's title or description as the window shows it (see readFeed); empty
 // when the item has none. The item comes from FeedReader::items().
 QString titleOf(const Xml::Node &item);
 QString descriptionOf(const Xml::Node &item);
@@ -37,20 +37,26 @@ QString descriptionOf(const Xml::Node &item);
 // The five that windows-1252 leaves unassigned stay; nothing else changes.
 QString shownText(QString text);
 
+// Text without XML white space (space, tab, CR, LF) at either end; a no-break space or any
+// other character stays.
+QString trimmedXmlSpace(const QString &text);
+
 // The most rows the list keeps; a longer feed lists its first ones.
 inline constexpr int maxRows = 32767;
 
 // The row of a match: its title up to the first "-", untrimmed; the whole title without one.
-QString rowText(const QString &title);
+QString rowText(QString title);
 
 // "0 Matches", "1 Match", "N Matches".
 QString countText(int rows);
 
-// "MATCH : " and the upper-cased row, an empty line, then the description's detail tail.
-QString detailText(const QString &row, const QString &description);
+// The description after its first "-"; the whole description when it has none.
+QString detailTail(QString description);
 
-// The description after its first "-" (the whole description when it has none): the score
-// under the details' header.
-QString detailTail(const QString &description);
+// "MATCH : " and the upper-cased row, then an empty line.
+QString detailHeader(const QString &row);
+
+// The detail header, then the description's tail.
+QString detailText(const QString &row, const QString &description);
 
 } // namespace Feed

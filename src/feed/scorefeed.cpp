@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace Feed {
 
@@ -24,12 +25,14 @@ ScoreFeed::ScoreFeed(FeedFields &fields, FeedControls controls, FeedAddress feed
     , m_loader(this, limits)
 {
     connect(&m_loader, &Feed::DocumentLoader::loaded, this,
-        [this](const Xml::Document &document, bool ok, const Net::FetchReport &report) {
+        [this](const FeedContent &content, bool fetched, const Net::FetchReport &report) {
+            if (fetched && followAnnouncedFeed(content))
+                return;
             // Whatever fails from here on ends this load, silently, as it would have
             // ended the handler's statement that started it.
             const QScopedValueRollback listing(m_listing, true);
-            Toolkit::resumeNext([&] { listGames(document, ok); });
-            Toolkit::resumeNext([&] { noteAnswer(report, document, ok); });
+            Toolkit::resumeNext([&] { listGames(content, fetched); });
+            Toolkit::resumeNext([&] { noteAnswer(report, content, fetched); });
             Toolkit::resumeNext([&] { restoreFocus(); });
             emit loadFinished();
         });
@@ -43,8 +46,8 @@ void ScoreFeed::LoadGames()
     if (isLoading() || m_feedAddress.url.isEmpty())
         return;
     // What the server asked of us holds for every load, a refresh tick's or the user's.
-    if (const std::optional<QString> refusal = m_gate.refusal(m_feedAddress.url)) {
-        qCInfo(feedLog).noquote() << m_feedAddress.url.toString() + QStringLiteral(": not asked: ")
+    if (const std::optional<QString> refusal = m_gate.refusal(polledAddress())) {
+        qCInfo(feedLog).noquote() << polledAddress().toString() + QStringLiteral(": not asked: ")
                 + *refusal;
         m_controls.lblBr.setCaption(*refusal);
         return;
@@ -53,7 +56,21 @@ void ScoreFeed::LoadGames()
     m_controls.lblBr.setCaption(Texts::loadingBanner);
     m_fields.listHadFocus = m_controls.lstGames.isActiveControl();
     m_controls.lstGames.setEnabled(false);
-    m_loader.load(m_feedAddress.url);
+    m_loader.load(polledAddress());
+}
+
+bool ScoreFeed::followAnnouncedFeed(const FeedContent &content)
+{
+    if (content.isFeed || content.announcedFeed.isEmpty() || !m_foundFeed.isEmpty())
+        return false;
+    const QUrl feed = m_feedAddress.url.resolved(QUrl(content.announcedFeed));
+    if (!feed.isValid() || (feed.scheme() != u"http" && feed.scheme() != u"https"))
+        return false;
+    m_foundFeed = feed;
+    m_sayFoundFeed = true;
+    m_controls.lblBr.setCaption(Texts::feedFoundBanner(feed.toDisplayString()));
+    m_loader.load(feed);
+    return true;
 }
 
 void ScoreFeed::abort()
@@ -68,6 +85,8 @@ void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
         = isLoading() ? m_fields.listHadFocus : m_controls.lstGames.isActiveControl();
     abort();
     m_feedAddress = std::move(address);
+    m_foundFeed.clear();
+    m_sayFoundFeed = false;
     // Whatever the old address's server said of it holds no more.
     m_gate.newAddress();
     // Nothing of the old feed stays on show, nor is remembered as the match to select again.
@@ -83,20 +102,21 @@ void ScoreFeed::setFeedAddress(Feed::FeedAddress address)
     m_fields.listHadFocus = listHadFocus;
 }
 
-void ScoreFeed::noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok)
+void ScoreFeed::noteAnswer(const Net::FetchReport &report, const FeedContent &content, bool fetched)
 {
-    const bool listed = ok && FeedReader(document).isFeed();
-    m_failures.loaded(
-        report, listed || !report.failure.isEmpty() ? QString() : whyNotAFeed(document, ok));
+    const bool listed = fetched && content.isFeed;
+    const QString notAFeed
+        = content.reason.isEmpty() ? QStringLiteral("not a feed") : content.reason;
+    m_failures.loaded(report, listed || !report.failure.isEmpty() ? QString() : notAFeed);
     if (const std::optional<QString> banner = m_gate.answered(report))
         m_controls.lblBr.setCaption(*banner);
 }
 
-void ScoreFeed::listGames(const Xml::Document &document, bool ok)
+void ScoreFeed::listGames(const FeedContent &content, bool fetched)
 {
-    m_fields.xmlFeed = document;
-    const FeedReader feed(document);
-    if (!ok || !feed.isFeed()) {
+    m_fields.xmlFeed = content;
+    const bool sayFoundFeed = std::exchange(m_sayFoundFeed, false);
+    if (!fetched || !content.isFeed) {
         // Say so rather than show an empty list as if no match were on today.
         m_controls.lblBr.setCaption(Texts::unavailableBanner);
         m_controls.lblTotGame.setCaption(QString());
@@ -104,20 +124,21 @@ void ScoreFeed::listGames(const Xml::Document &document, bool ok)
         return;
     }
 
-    const Xml::NodeList items = feed.items();
-    const qsizetype n = std::min<qsizetype>(items.length(), maxRows);
+    const qsizetype n = std::min<qsizetype>(qsizetype(content.matches.size()), maxRows);
     m_fields.arrItems.emplace(static_cast<std::size_t>(n) + 1);
 
     QStringList rows;
     rows.reserve(n);
     for (qsizetype k = 0; k < n; ++k) {
-        const Xml::Node item = items.item(k);
-        rows.append(rowText(titleOf(item)));
-        (*m_fields.arrItems)[static_cast<std::size_t>(k)] = item;
+        const Match &match = content.matches[static_cast<std::size_t>(k)];
+        rows.append(match.row);
+        (*m_fields.arrItems)[static_cast<std::size_t>(k)] = match;
     }
     m_controls.lstGames.AddItems(rows);
 
-    m_controls.lblBr.setCaption(Texts::doneBanner);
+    m_controls.lblBr.setCaption(sayFoundFeed
+            ? Texts::feedFoundDoneBanner(m_foundFeed.toDisplayString())
+            : Texts::doneBanner);
     m_controls.lblTotGame.setCaption(countText(m_controls.lstGames.listCount()));
     m_controls.lstGames.setEnabled(true);
     if (rows.isEmpty())
@@ -177,13 +198,12 @@ void ScoreFeed::ShowGame()
         static_cast<quint32>(static_cast<qint32>(m_controls.lstGames.listIndex())));
     if (slot >= itemSlots.size())
         throw Toolkit::OperationError("row out of range");
-    const Xml::Node &item = itemSlots[slot];
-    if (item.isNull())
-        throw Toolkit::OperationError("no item in this row");
+    const std::optional<Match> &match = itemSlots[slot];
+    if (!match)
+        throw Toolkit::OperationError("no match in this row");
     const QString row = m_controls.lstGames.currentText();
-    const QString description = descriptionOf(item);
-    m_controls.lblStatus.setCaption(detailText(row, description));
-    emit gameShown(row, detailTail(description), m_listing);
+    m_controls.lblStatus.setCaption(detailHeader(row) + match->tail);
+    emit gameShown(row, match->tail, m_listing);
 }
 
 } // namespace Feed

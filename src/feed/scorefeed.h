@@ -56,9 +56,12 @@ public:
     // Shows the selected row's match in the detail box; fails when there is nothing to show.
     void ShowGame();
 
-    // A load runs from LoadGames until its document is in; the listing that follows runs at
+    // A load runs from LoadGames until its content is in; the listing that follows runs at
     // once, with no event in between.
     bool isLoading() const { return m_loader.isLoading(); }
+    // Where the loads go: the feed address in use, or the feed that the page at that address
+    // announced once it did.
+    QUrl polledAddress() const { return m_foundFeed.isEmpty() ? m_feedAddress.url : m_foundFeed; }
     // Drops a running load; nothing of it reaches the window any more.
     void abort();
 
@@ -76,9 +79,12 @@ signals:
     void gameShown(const QString &row, const QString &tail, bool byLoad);
 
 private:
-    void listGames(const Xml::Document &document, bool ok);
+    void listGames(const FeedContent &content, bool fetched);
     // What the load's answer asked of us and why it failed, for the progress line and stderr.
-    void noteAnswer(const Net::FetchReport &report, const Xml::Document &document, bool ok);
+    void noteAnswer(const Net::FetchReport &report, const FeedContent &content, bool fetched);
+    // Loads the feed that the page at the address in use announces, and polls it from then
+    // on; false when there is none to follow (a page is followed to one feed only).
+    bool followAnnouncedFeed(const FeedContent &content);
     // Selects the remembered match again, by its text and its place.
     void restoreSelection(const QStringList &rows);
     // Gives the list back the keyboard focus that the load took from it.
@@ -90,8 +96,12 @@ private:
     Feed::DocumentLoader m_loader;
     LoadGate m_gate { m_loader.fetch() };
     FailureLog m_failures;
-    // The load's document is being listed: a match shown now is the load's, not the user's.
+    // The load's content is being listed: a match shown now is the load's, not the user's.
     bool m_listing = false;
+    // The feed the page at the address in use announced; empty while none was found.
+    QUrl m_foundFeed;
+    // The load that follows the page to its feed says in its progress line which feed it found.
+    bool m_sayFoundFeed = false;
 };
 
 } // namespace Feed

@@ -76,4 +76,19 @@ inline const QString notificationsUnavailableText
 inline const QString notifySettingNotSavedText
     = QStringLiteral("Notifications switched for this run only: %1");
 
+// A web page that announces its feed: the progress line while the feed it names loads, and
+// after that load; the About box's line on the feed in use.
+inline QString feedFoundBanner(const QString &feed)
+{
+    return QStringLiteral("Found the feed %1. Loading...").arg(feed);
+}
+inline QString feedFoundDoneBanner(const QString &feed)
+{
+    return QStringLiteral("Done. Reading the feed %1").arg(feed);
+}
+inline QString foundFeedAboutText(const QString &feed, const QString &page)
+{
+    return QStringLiteral("Feed: %1, which the page %2 announces.").arg(feed, page);
+}
+
 } // namespace Texts

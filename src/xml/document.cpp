@@ -1,6 +1,8 @@
 #include "xml/document.h"
 
 #include "toolkit/operationerror.h"
+#include "xml/htmltext.h"
+#include "xml/parsererrors.h"
 
 #include <QList>
 
@@ -230,6 +232,42 @@ QString fromXmlChar(const xmlChar *text)
     return text ? QString::fromUtf8(reinterpret_cast<const char *>(text)) : QString();
 }
 
+// XML's own white space; the spaces Unicode adds (U+0085, U+00A0, ...) are text to XML.
+bool isXmlSpace(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code == u' ' || code == u'\t' || code == u'\r' || code == u'\n';
+}
+
+QString trimmedXmlSpace(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text[begin]))
+        ++begin;
+    while (end > begin && isXmlSpace(text[end - 1]))
+        --end;
+    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
+}
+
+bool sameName(const xmlChar *name, QByteArrayView wanted)
+{
+    return name && QByteArrayView(reinterpret_cast<const char *>(name)) == wanted;
+}
+
+bool inNamespace(const xmlNode *node, QByteArrayView wanted)
+{
+    if (!node->ns || !node->ns->href)
+        return wanted.isEmpty();
+    return QByteArrayView(reinterpret_cast<const char *>(node->ns->href)) == wanted;
+}
+
+bool isElementNamed(const xmlNode *node, QByteArrayView localName, QByteArrayView namespaceUri)
+{
+    return node->type == XML_ELEMENT_NODE && sameName(node->name, localName)
+        && inNamespace(node, namespaceUri);
+}
+
 } // namespace
 
 namespace Detail {
@@ -242,6 +280,8 @@ struct DocumentData
     std::map<QString, XPathCompExprPtr> compiled;
     // Prefixes the paths may use, by their namespace names.
     std::map<QString, QString> namespaces;
+    // Why the last load failed.
+    QString error;
 
     void bindNamespace(const QString &prefix, const QString &uri)
     {
@@ -306,8 +346,66 @@ QString Node::text() const
 {
     if (isNull())
         throw OperationError("no node");
+    // Most elements hold one text or CDATA node: read it where it is, without a copy.
+    const xmlNode *only = m_node->children;
+    if (!only)
+        return {};
+    if (!only->next && (only->type == XML_TEXT_NODE || only->type == XML_CDATA_SECTION_NODE))
+        return trimmedXmlSpace(fromXmlChar(only->content));
     const XmlCharPtr content(xmlNodeGetContent(m_node));
-    return fromXmlChar(content.get()).trimmed();
+    return trimmedXmlSpace(fromXmlChar(content.get()));
+}
+
+QString Node::textOutsideCdata() const
+{
+    if (isNull())
+        throw OperationError("no node");
+    QString text;
+    for (xmlNode *child = m_node->children; child; child = child->next) {
+        if (child->type == XML_CDATA_SECTION_NODE)
+            continue;
+        const XmlCharPtr content(xmlNodeGetContent(child));
+        text += fromXmlChar(content.get());
+    }
+    return text;
+}
+
+QString Node::markupText() const
+{
+    if (isNull())
+        throw OperationError("no node");
+    return Detail::renderedText(m_node);
+}
+
+QString Node::attribute(const QString &name) const
+{
+    if (isNull())
+        throw OperationError("no node");
+    const XmlCharPtr value(xmlGetNoNsProp(m_node, toXmlChar(name.toUtf8())));
+    return fromXmlChar(value.get());
+}
+
+Node Node::child(QByteArrayView localName, QByteArrayView namespaceUri) const
+{
+    if (isNull())
+        throw OperationError("no node");
+    for (xmlNode *child = m_node->children; child; child = child->next) {
+        if (isElementNamed(child, localName, namespaceUri))
+            return Node(m_document, child);
+    }
+    return {};
+}
+
+NodeList Node::children(QByteArrayView localName, QByteArrayView namespaceUri) const
+{
+    if (isNull())
+        throw OperationError("no node");
+    std::vector<xmlNode *> nodes;
+    for (xmlNode *child = m_node->children; child; child = child->next) {
+        if (isElementNamed(child, localName, namespaceUri))
+            nodes.push_back(child);
+    }
+    return NodeList(m_document, std::move(nodes));
 }
 
 QString Node::name() const
@@ -344,26 +442,55 @@ bool Document::loadXml(QByteArrayView body, QByteArrayView contentType)
     m_data->context.reset();
     m_data->doc.reset();
     m_data->namespaces.clear();
+    m_data->error.clear();
 
     // Refused on purpose: NOENT, DTDLOAD, DTDVALID, HUGE and RECOVER. Entities stay
     // references (measured below), nothing external is loaded and broken XML fails.
     constexpr int options
         = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
-    if (body.size() > std::numeric_limits<int>::max())
+    const auto fail = [this](const QString &why) {
+        m_data->error = why;
         return false;
+    };
+    if (body.isEmpty())
+        return fail(QStringLiteral("empty body"));
+    if (body.size() > std::numeric_limits<int>::max())
+        return fail(QStringLiteral("body too large"));
     const ParserContextPtr parser(xmlNewParserCtxt());
     if (!parser)
-        return false;
+        return fail(QStringLiteral("out of memory"));
     parser->sax->getEntity = resolveEntity;
-    DocPtr doc(xmlCtxtReadMemory(parser.get(), body.data(), static_cast<int>(body.size()),
-        "feed.xml", ServedEncoding(body, contentType).name(), options));
-    if (!doc)
-        return false;
+    DocPtr doc;
+    {
+        const Detail::ParserErrors errors(parser.get());
+        doc.reset(xmlCtxtReadMemory(parser.get(), body.data(), static_cast<int>(body.size()),
+            "feed.xml", ServedEncoding(body, contentType).name(), options));
+        if (!doc || !parser->wellFormed) {
+            const QString message = errors.firstMessage();
+            return fail(message.isEmpty() ? QStringLiteral("not well-formed XML") : message);
+        }
+    }
     xmlNode *root = xmlDocGetRootElement(doc.get());
-    if (!root || !ExpansionMeter().withinLimit(reinterpret_cast<xmlNode *>(doc.get())))
-        return false;
+    if (!root)
+        return fail(QStringLiteral("no root element"));
+    // Without a DTD there is no entity to expand (the HTML ones get one when used).
+    if ((doc->intSubset || doc->extSubset)
+        && !ExpansionMeter().withinLimit(reinterpret_cast<xmlNode *>(doc.get())))
+        return fail(QStringLiteral("entity references expand past %1 MiB")
+                        .arg(maxExpandedText / (1024 * 1024)));
     m_data->doc = std::move(doc);
     return true;
+}
+
+QString Document::errorString() const
+{
+    return m_data->error;
+}
+
+Node Document::root() const
+{
+    xmlNode *root = m_data->doc ? xmlDocGetRootElement(m_data->doc.get()) : nullptr;
+    return root ? Node(m_data, root) : Node();
 }
 
 bool Document::hasElements() const
@@ -396,36 +523,10 @@ NodeList Document::selectNodes(const QString &path) const
     return NodeList(m_data, m_data->select(path, reinterpret_cast<xmlNode *>(m_data->doc.get())));
 }
 
-namespace {
-
-void ignoreError(void *, const char *, ...) { }
-
-// Keeps libxml2 from printing the errors it meets meanwhile (a byte a converter has no
-// character for is one), on this thread.
-class QuietErrors
-{
-public:
-    QuietErrors()
-        : m_handler(xmlGenericError)
-        , m_context(xmlGenericErrorContext)
-    {
-        xmlSetGenericErrorFunc(nullptr, ignoreError);
-    }
-    ~QuietErrors() { xmlSetGenericErrorFunc(m_context, m_handler); }
-    QuietErrors(const QuietErrors &) = delete;
-    QuietErrors &operator=(const QuietErrors &) = delete;
-
-private:
-    xmlGenericErrorFunc m_handler;
-    void *m_context;
-};
-
-} // namespace
-
 std::optional<char16_t> windows1252Character(unsigned char byte)
 {
     configureLibxml();
-    const QuietErrors quiet;
+    const Detail::ParserErrors quiet;
     const EncodingHandlerPtr handler(xmlFindCharEncodingHandler("windows-1252"));
     const BufferPtr in(xmlBufferCreate());
     const BufferPtr out(xmlBufferCreate());

@@ -27,11 +27,23 @@ public:
     bool isNull() const { return m_node == nullptr; }
     // The first element that the XPath 1.0 path selects from this one, or a null Node.
     Node selectSingleNode(const QString &path) const;
-    // The element's text content (CDATA included), without leading or trailing white space.
+    // The element's text content (CDATA included), without leading or trailing XML white
+    // space (space, tab, CR, LF); other spaces, a no-break space say, stay.
     QString text() const;
+    // The element's text content without its CDATA sections, untrimmed.
+    QString textOutsideCdata() const;
+    // The element's content read as HTML markup is read (see HtmlReader): for XHTML held
+    // inline, as Atom's type="xhtml" holds it.
+    QString markupText() const;
     QString name() const;
     // The element's namespace name; empty for an element in no namespace.
     QString namespaceUri() const;
+    // The value of the attribute of that name in no namespace; empty when there is none.
+    QString attribute(const QString &name) const;
+    // The first child element, and all child elements in document order, with that local
+    // name (UTF-8) in that namespace (empty for none). Walks the children, no path.
+    Node child(QByteArrayView localName, QByteArrayView namespaceUri) const;
+    NodeList children(QByteArrayView localName, QByteArrayView namespaceUri) const;
 
 private:
     friend class Document;
@@ -77,8 +89,14 @@ public:
     // XML, plain text or HTML type and a charset the parser knows), then the body's XML
     // declaration, then UTF-8.
     bool loadXml(QByteArrayView body, QByteArrayView contentType = {});
+    // Why the last load failed, in one line: the parser's first message with the line of the
+    // body it names ("line 3: ..."), or the limit the body went past. libxml2 itself prints
+    // nothing, to stderr or elsewhere.
+    QString errorString() const;
 
     bool hasElements() const;
+    // The root element; a null Node when the document holds none.
+    Node root() const;
     // Name of the root element without its prefix; empty when the document holds none.
     QString rootName() const;
     // Namespace name of the root element; empty when it is in none or there is none.

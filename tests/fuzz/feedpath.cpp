@@ -1,5 +1,6 @@
 #include "feedpath.h"
 
+#include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "xml/document.h"
 
@@ -29,6 +30,18 @@ bool isRepairedControl(QChar c)
         && code != 0x90 && code != 0x9D;
 }
 
+bool isXmlSpace(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+void requireShownText(const QString &text)
+{
+    require(text.isValidUtf16(), "text is not valid UTF-16");
+    require(std::none_of(text.cbegin(), text.cend(), isRepairedControl),
+        "a C1 control that windows-1252 assigns is shown");
+}
+
 } // namespace
 
 void runFeedPath(QByteArrayView input)
@@ -41,48 +54,42 @@ void runFeedPath(QByteArrayView input)
         contentType = input.sliced(header.size(), (end < 0 ? input.size() : end) - header.size());
         body = end < 0 ? QByteArrayView() : input.sliced(end + 1);
     }
+
+    // The window's own reading, whatever the format.
+    const Feed::FeedContent content = Feed::readFeed(body, contentType);
+    require(content.matches.size() <= std::size_t(Feed::maxRows), "more matches than rows");
+    if (!content.isFeed) {
+        require(content.matches.empty(), "a body that is no feed gave matches");
+        require(!content.reason.isEmpty(), "a body that is no feed gave no reason");
+        require(!content.reason.contains(u'\n'), "a reason of more than one line");
+        require(content.announcedFeed.isEmpty() || !content.announcedFeed.trimmed().isEmpty(),
+            "an announced feed of white space");
+        return;
+    }
+    require(content.announcedFeed.isEmpty(), "a feed announced a feed");
+
+    // An XML body with an rss root and a channel is always a feed.
     Xml::Document document;
-    const bool loaded = document.loadXml(body, contentType);
-    const Feed::FeedReader feed(document);
-    const Xml::NodeList items = feed.items();
-    if (!loaded) {
-        // A refused body must leave nothing behind that a load could list.
-        require(!document.hasElements(), "a refused body left elements");
-        require(items.length() == 0, "a refused body left items");
-        return;
-    }
-    require(document.hasElements(), "a loaded body has no root");
-    if (!feed.isFeed()) {
-        require(document.rootName() != QStringLiteral("rss")
-                || document.selectNodes(QStringLiteral("rss/channel")).length() == 0,
-            "a feed with a channel was not taken for one");
-        return;
+    if (document.loadXml(body, contentType) && document.rootName() == QStringLiteral("rss")) {
+        const Feed::FeedReader feed(document);
+        require(!feed.isFeed() || content.isFeed, "a feed with a channel was not taken for one");
     }
 
-    const qsizetype rows = std::min<qsizetype>(items.length(), Feed::maxRows);
-    for (qsizetype k = 0; k < rows; ++k) {
-        const Xml::Node item = items.item(k);
-        require(item.name() == QStringLiteral("item"), "the path selected a non-item");
-        require(item.namespaceUri() == document.rootNamespaceUri(),
-            "an item outside the namespace of rss");
-        const QString title = Feed::titleOf(item);
-        const QString description = Feed::descriptionOf(item);
-        require(title.isValidUtf16() && description.isValidUtf16(), "text is not valid UTF-16");
-        require(std::none_of(title.cbegin(), title.cend(), isRepairedControl)
-                && std::none_of(description.cbegin(), description.cend(), isRepairedControl),
-            "a C1 control that windows-1252 assigns is shown");
+    for (const Feed::Match &match : content.matches) {
+        requireShownText(match.row);
+        requireShownText(match.tail);
+        require(!match.row.contains(u'-'), "a row holds a hyphen");
+        require(
+            match.row.isEmpty() || !isXmlSpace(match.row.front()), "a row starts with white space");
+        require(
+            match.tail.isEmpty() || !isXmlSpace(match.tail.back()), "a tail ends with white space");
 
-        const QString row = Feed::rowText(title);
-        require(!row.contains(u'-'), "a row holds a hyphen");
-        require(title.startsWith(row), "a row is not the start of its title");
-
-        const QString detail = Feed::detailText(row, description);
+        const QString detail = Feed::detailHeader(match.row) + match.tail;
         const QString head
-            = QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n");
+            = QStringLiteral("MATCH : ") + match.row.toUpper() + QStringLiteral("\r\n\r\n");
         require(detail.startsWith(head), "the detail text lost its header");
-        require(detail.size() <= head.size() + description.size(), "the detail text grew");
     }
-    require(!Feed::countText(static_cast<int>(rows)).isEmpty(), "no count text");
+    require(!Feed::countText(int(content.matches.size())).isEmpty(), "no count text");
 }
 
 } // namespace FuzzFeed

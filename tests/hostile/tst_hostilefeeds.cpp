@@ -119,6 +119,7 @@ HostileCase listing(
 } // namespace
 
 Q_DECLARE_METATYPE(HostileCase)
+Q_DECLARE_METATYPE(TestResponse)
 
 class TestHostileFeeds : public QObject
 {
@@ -128,6 +129,8 @@ private slots:
     void hostileFeed_data();
     void hostileFeed();
     void closingWhileTheServerTrickles();
+    void pageLeadingToAHostileFeed_data();
+    void pageLeadingToAHostileFeed();
     void httpsRedirects_data();
     void httpsRedirects();
 };
@@ -276,6 +279,50 @@ void TestHostileFeeds::hostileFeed_data()
         "Team 0 v Rest ", "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
     manyItems.stallBoundMs = 2000;
     QTest::newRow("32768 items") << manyItems;
+
+    // The other formats keep the same bounds.
+    for (const char *bombFile :
+        { "hostile/atom-billion-laughs.xml", "hostile/rss10-quadratic-blowup.xml" }) {
+        HostileCase entityBomb = failingBody(testData(bombFile));
+        entityBomb.parseBoundMs = 100;
+        entityBomb.stallBoundMs = 100;
+        entityBomb.extraMemoryBound = 10 * MiB;
+        QTest::newRow(bombFile) << entityBomb;
+    }
+    QByteArray manyEntries = "{\"version\":\"https://jsonfeed.org/version/1.1\",\"items\":[";
+    for (int k = 0; k < 40'000; ++k)
+        manyEntries += (k > 0 ? "," : "") + QByteArray("{\"title\":\"Team ") + QByteArray::number(k)
+            + " v Rest - x\",\"content_text\":\"Team v Rest - " + QByteArray::number(k) + "/0\"}";
+    manyEntries += "]}";
+    HostileCase manyJsonItems = listing(
+        manyEntries, "32767 Matches", "Team 0 v Rest ", "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
+    manyJsonItems.stallBoundMs = 2000;
+    QTest::newRow("JSON Feed of 40000 items") << manyJsonItems;
+    HostileCase deepJson = failingBody(QByteArray(4 * 1024 * 1024, '[') + "]");
+    deepJson.stallBoundMs = 100;
+    QTest::newRow("JSON nested 4 Mi deep") << deepJson;
+    HostileCase deepJsonObject
+        = failingBody("{\"version\":\"https://jsonfeed.org/version/1\",\"items\":"
+            + QByteArray("[").repeated(1024 * 1024));
+    deepJsonObject.stallBoundMs = 100;
+    QTest::newRow("JSON Feed whose items nest 1 Mi deep") << deepJsonObject;
+    // Markup that a description nests as deep as the body allows: its text is shown as
+    // written, at once, not after the square of its length.
+    const QByteArray nested
+        = QByteArray("&lt;span&gt;").repeated(150'000) + QByteArray("&lt;/b&gt;").repeated(150'000);
+    HostileCase deepMarkup = listing(oneItem("Deep v Markup - x", "Deep v Markup - " + nested),
+        "1 Match", "Deep v Markup ",
+        "MATCH : DEEP V MARKUP \r\n\r\n "
+            + QString::fromLatin1(QByteArray(nested).replace("&lt;", "<").replace("&gt;", ">")));
+    deepMarkup.stallBoundMs = 300;
+    QTest::newRow("description of markup nested 150000 deep") << deepMarkup;
+    const QByteArray paragraphs
+        = QByteArray("&lt;p&gt;run &lt;b&gt;out&lt;/b&gt;&lt;/p&gt;").repeated(10'000);
+    HostileCase longMarkup = listing(oneItem("Long v Markup - x", "Long v Markup - " + paragraphs),
+        "1 Match", "Long v Markup ",
+        "MATCH : LONG V MARKUP \r\n\r\n" + QStringLiteral("\nrun out").repeated(10'000));
+    longMarkup.stallBoundMs = 300;
+    QTest::newRow("250 KB of markup in a description") << longMarkup;
 }
 
 void TestHostileFeeds::hostileFeed()
@@ -424,6 +471,54 @@ void TestHostileFeeds::closingWhileTheServerTrickles()
     QTest::qWait(200);
     QCOMPARE(finished.count(), 0);
     QVERIFY(heartbeat.longestGapMs() < 100 * slowdown);
+}
+
+void TestHostileFeeds::pageLeadingToAHostileFeed_data()
+{
+    QTest::addColumn<TestResponse>("feed"); // what the page's announced feed answers
+    QTest::addColumn<int>("loadBoundMs");
+    TestResponse bomb;
+    bomb.body = testData("hostile/atom-billion-laughs.xml");
+    QTest::newRow("an entity bomb") << bomb << 10'000;
+    TestResponse huge;
+    huge.generatedBodySize = 50 * MiB;
+    QTest::newRow("a 50 MiB body") << huge << 10'000;
+    QTest::newRow("one byte every 3 seconds")
+        << TestResponse::trickling(testData("formats/atom10.xml"), 3000) << 16'500;
+    TestResponse page;
+    page.body = testData("formats/page-atom.html");
+    page.headers = { { "Content-Type", "text/html" } };
+    QTest::newRow("another page") << page << 10'000;
+}
+
+void TestHostileFeeds::pageLeadingToAHostileFeed()
+{
+    QFETCH(TestResponse, feed);
+    QFETCH(int, loadBoundMs);
+    HttpTestServer server;
+    const QString feedAt = QStringLiteral("/rss/feeds/scores.atom");
+    server.serve(feedPath, testData("formats/page-atom.html"), 200, "text/html");
+    server.setResponse(feedAt, feed);
+    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+    QElapsedTimer clock;
+    clock.start();
+    {
+        Heartbeat heartbeat(form);
+        QVERIFY(runLoad(form, &Form1::Timer2_Timer, loadBoundMs * slowdown));
+        QVERIFY(heartbeat.paints() > 0);
+        QVERIFY2(heartbeat.longestGapMs() <= 1000 * slowdown,
+            qPrintable(QString::number(heartbeat.longestGapMs())));
+    }
+    QVERIFY(clock.elapsed() < loadBoundMs * slowdown);
+    const Ui::Form1Controls &c = form.controls();
+    QCOMPARE(c.lblBr->caption(), Texts::unavailableBanner);
+    QCOMPARE(c.lstGames->count(), 0);
+    QVERIFY(c.lstGames->isEnabled());
+    QCOMPARE(server.requestCount(feedPath), 1);
+    QVERIFY(server.requestCount(feedAt) >= 1 && server.requestCount(feedAt) <= 4);
+    // Another page is not followed: nothing beyond the one feed is asked for.
+    QCOMPARE(server.totalRequests(), 1 + server.requestCount(feedAt));
 }
 
 void TestHostileFeeds::httpsRedirects_data()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form1.h"
+#include "texts/texts.h"
 
 #include "httptestserver.h"
 #include "testdata.h"
@@ -32,4 +33,25 @@ struct FeedWindow
     // The start-up load and a refresh, run as their timers would run them.
     bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
     bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
+    // A click on a row, as the user chooses a match.
+    void userSelects(int row);
 };
+
+// What the window shows after a load.
+struct Shown
+{
+    QStringList rows;
+    QString banner;
+    QString count;
+    int selected = -1;
+    QString details;
+
+    static Shown of(const Form1 &form);
+    bool operator==(const Shown &) const = default;
+};
+char *toString(const Shown &shown);
+Q_DECLARE_METATYPE(Shown)
+
+// A load that listed rows, selected the first and shows details, saying banner.
+Shown listed(
+    const QStringList &rows, const QString &details, const QString &banner = Texts::doneBanner);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct _xmlNode;
+struct _xmlParserCtxt;
+
+namespace Xml {
+
+// True when text holds a start or end tag of an element that HTML knows (<p>, <br/>, </b>,
+// ...). "Team A <3 Team B", "5 < 6" and "<team>" hold none.
+bool holdsHtmlElement(QStringView text);
+
+// Reads HTML markup as the text a browser would show: br, p, div, li, tr, headings and the
+// like end a line, script, style and comments give nothing, character references are
+// decoded, and a run of white space inside a line is one space. Lines end with "\n"; the
+// text has no empty line at either end. Nothing outside the markup is ever read. One reader
+// keeps its parser from one text to the next.
+class HtmlReader
+{
+public:
+    HtmlReader();
+    ~HtmlReader();
+    HtmlReader(const HtmlReader &) = delete;
+    HtmlReader &operator=(const HtmlReader &) = delete;
+
+    // None when the markup nests deeper than a page would (the parser stops there).
+    std::optional<QString> text(QStringView markup);
+
+private:
+    struct ContextDeleter
+    {
+        void operator()(_xmlParserCtxt *context) const;
+    };
+    std::unique_ptr<_xmlParserCtxt, ContextDeleter> m_context;
+};
+
+// A feed that a web page announces in its head, as <link rel="alternate" type="..."
+// href="..."> does.
+struct AnnouncedFeed
+{
+    QString type; // the link's type, lower case, without parameters
+    QString href; // as written; relative to the page's address when relative
+};
+
+// The feeds that an HTML page announces in its head, in document order, with a type among
+// types (lower case). Parsed with the HTML parser in the encoding that contentType's charset
+// names, else the page's own; nothing is fetched and nothing printed.
+std::vector<AnnouncedFeed> announcedFeeds(
+    QByteArrayView page, QByteArrayView contentType, const std::vector<QString> &types);
+
+namespace Detail {
+// The text a browser would show for the content of element, by HtmlReader's rules.
+QString renderedText(_xmlNode *element);
+} // namespace Detail
+
+} // namespace Xml

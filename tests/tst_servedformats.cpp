@@ -1,0 +1,172 @@
+// The feed formats as a person sees them: each served by a loopback server, fetched and read
+// by the window, down to the rows, the count, the progress line, the selection and the
+// details. And a page that announces its feed, which the window follows and then polls.
+
+#include "app/form1.h"
+#include "feed/feedshape.h"
+#include "feed/scorefeed.h"
+#include "texts/texts.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+
+#include "feedtesting.h"
+#include "httptestserver.h"
+#include "testdata.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace { } // namespace
+
+class TestServedFormats : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void format_data();
+    void format();
+    void pageLeadsToItsFeed();
+    void pageThatAnnouncesAnotherPageIsNotFollowedTwice();
+    void scoreFeedNamesTheFeedItPolls();
+};
+
+void TestServedFormats::format_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<Shown>("shown");
+    QTest::addColumn<int>("otherRow"); // a row the user then selects
+    QTest::addColumn<QString>("otherDetails");
+
+    const QString kenya = QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6 (20 ov)");
+    QTest::newRow("Atom 1.0")
+        << "formats/atom10.xml" << QByteArray("application/atom+xml")
+        << listed(
+               { "Kenya v Nepal ", "Oman v Qatar ", "Fiji & Samoa <b> ", "", "", "No v Summary " },
+               kenya)
+        << 2
+        << QStringLiteral(
+               "MATCH : FIJI & SAMOA <B> \r\n\r\n Fiji 99/2\nRain stops play\nCovers on");
+    QTest::newRow("RSS 1.0") << "formats/rss10.rdf" << QByteArray("application/rdf+xml")
+                             << listed(
+                                    { "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa " }, kenya)
+                             << 1
+                             << QStringLiteral(
+                                    "MATCH : OMAN V QATAR \r\n\r\n\nOman 212/8\n(50 ov)");
+    QTest::newRow("JSON Feed")
+        << "formats/jsonfeed10.json" << QByteArray("application/feed+json")
+        << listed(
+               { "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ", "", "No v Details " }, kenya)
+        << 2 << QStringLiteral("MATCH : FIJI V SAMOA \r\n\r\n Fiji 99/2\nRain & bad light");
+    QTest::newRow("RSS 2.0 with HTML descriptions")
+        << "formats/rss20-html.xml" << QByteArray("application/rss+xml")
+        << listed({ "Team A v Team B ", "Team C v Team D ", "Team A <3 Team B " },
+               QStringLiteral("MATCH : TEAM A V TEAM B \r\n\r\n 120/2\n18 ov"))
+        << 2 << QStringLiteral("MATCH : TEAM A <3 TEAM B \r\n\r\n 5 < 6");
+}
+
+void TestServedFormats::format()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QByteArray, contentType);
+    QFETCH(Shown, shown);
+    QFETCH(int, otherRow);
+    QFETCH(QString, otherDetails);
+
+    FeedWindow w;
+    w.server.serve(feedPath, testData(fixture), 200, contentType);
+    QVERIFY(w.startupLoad());
+    QCOMPARE(Shown::of(w.form), shown);
+
+    w.userSelects(otherRow);
+    QCOMPARE(w.c.lstGames->listIndex(), otherRow);
+    QCOMPARE(w.c.lblStatus->caption(), otherDetails);
+
+    // A refresh lists the same and keeps the chosen match.
+    QVERIFY(runLoad(w.form, &Form1::Timer1_Timer));
+    QCOMPARE(rowsOf(*w.c.lstGames), shown.rows);
+    QCOMPARE(w.c.lstGames->listIndex(), otherRow);
+    QCOMPARE(w.c.lblStatus->caption(), otherDetails);
+}
+
+void TestServedFormats::pageLeadsToItsFeed()
+{
+    FeedWindow w;
+    const QString atomPath = QStringLiteral("/rss/feeds/scores.atom");
+    w.server.serve(feedPath, testData("formats/page-atom.html"), 200, "text/html; charset=utf-8");
+    w.server.serve(atomPath, testData("formats/atom10.xml"), 200, "application/atom+xml");
+    const QString found = w.server.url(atomPath).toDisplayString();
+
+    // The page's load follows it to its first announced feed at once, and says so.
+    QVERIFY(w.startupLoad());
+    const QStringList rows { "Kenya v Nepal ", "Oman v Qatar ", "Fiji & Samoa <b> ", "", "",
+        "No v Summary " };
+    QCOMPARE(Shown::of(w.form),
+        listed(rows, QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6 (20 ov)"),
+            Texts::feedFoundDoneBanner(found)));
+    QCOMPARE(w.server.requestCount(feedPath), 1);
+    QCOMPARE(w.server.requestCount(atomPath), 1);
+    QCOMPARE(w.server.requestCount("/rss/feeds/scores.rss"), 0);
+
+    // The polls that follow go to the feed, not the page.
+    w.userSelects(1);
+    QVERIFY(w.refresh());
+    QVERIFY(w.refresh());
+    QCOMPARE(w.server.requestCount(feedPath), 1);
+    QCOMPARE(w.server.requestCount(atomPath), 3);
+    QCOMPARE(Shown::of(w.form),
+        (Shown { rows, Texts::doneBanner, "6 Matches", 1,
+            QStringLiteral("MATCH : OMAN V QATAR \r\n\r\n Oman 212/8\n(50 ov)") }));
+}
+
+void TestServedFormats::pageThatAnnouncesAnotherPageIsNotFollowedTwice()
+{
+    FeedWindow w;
+    const QString secondPage = QStringLiteral("/rss/feeds/scores.atom");
+    w.server.serve(feedPath, testData("formats/page-atom.html"), 200, "text/html");
+    w.server.serve(secondPage,
+        "<html><head><link rel=\"alternate\" type=\"application/atom+xml\" href=\"/third\">"
+        "</head></html>",
+        200, "text/html");
+    QVERIFY(w.startupLoad());
+    QCOMPARE(w.c.lblBr->caption(), Texts::unavailableBanner);
+    QCOMPARE(w.c.lstGames->listCount(), 0);
+    QCOMPARE(w.server.requestCount(secondPage), 1);
+    QCOMPARE(w.server.requestCount("/third"), 0);
+
+    // The feed it found is where the next poll goes; once it is a feed, it lists.
+    w.server.serve(secondPage, testData("formats/atom03.xml"), 200, "application/atom+xml");
+    QVERIFY(w.refresh());
+    QCOMPARE(w.server.requestCount(feedPath), 1);
+    QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(w.c.lstGames->listCount(), 3);
+}
+
+void TestServedFormats::scoreFeedNamesTheFeedItPolls()
+{
+    HttpTestServer server;
+    server.serve(feedPath, testData("formats/page-atom.html"), 200, "text/html");
+    server.serve("/feeds/scores.rss", testData("three.xml"));
+    // The page names its RSS feed from the site's root; its Atom link is elsewhere.
+    server.serve("/rss/feeds/scores.atom", "gone", 404, "text/plain");
+
+    QWidget window;
+    Toolkit::ListBox list(&window);
+    Toolkit::Label banner(&window);
+    Toolkit::Label count(&window);
+    Toolkit::Label details(&window);
+    Feed::FeedFields fields;
+    Feed::ScoreFeed feed(
+        fields, { list, banner, count, details }, Feed::FeedAddress(server.url(feedPath)), &window);
+    QCOMPARE(feed.polledAddress(), server.url(feedPath));
+    QSignalSpy finished(&feed, &Feed::ScoreFeed::loadFinished);
+    feed.LoadGames();
+    QVERIFY(finished.wait(10'000));
+    // The first announced feed is the one taken, even when it fails.
+    QCOMPARE(feed.polledAddress(), server.url("/rss/feeds/scores.atom"));
+    QCOMPARE(banner.caption(), Texts::unavailableBanner);
+    QCOMPARE(server.requestCount("/feeds/scores.rss"), 0);
+}
+
+QTEST_MAIN(TestServedFormats)
+#include "tst_servedformats.moc"
