@@ -4,6 +4,7 @@
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 
+#include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
 
@@ -16,18 +17,6 @@
 namespace {
 
 const QUrl publisher("http://127.0.0.1:9/publisher");
-
-// Receives the addresses that the desktop would have opened.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl &url) { opened << url; }
-};
 
 } // namespace
 

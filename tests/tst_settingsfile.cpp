@@ -1,6 +1,8 @@
 #include "app/settingsfile.h"
 #include "texts/texts.h"
 
+#include "testdata.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,19 +15,6 @@
 namespace {
 
 using Optional = std::optional<QString>;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Limits the size of any file this process writes, as a full disk would, while it lives.
 class FileSizeLimit
@@ -124,10 +113,10 @@ void TestSettingsFile::value()
     const QString path = m_dir.filePath(QStringLiteral("value.conf"));
     QFile::remove(path);
     if (!text.isNull())
-        write(path, text);
+        writeFile(path, text);
     QCOMPARE(App::SettingsFile(path).value(u"feed").value_or("(none)"), feed.value_or("(none)"));
     // Reading leaves the file as it was.
-    QCOMPARE(contents(path), text.isNull() ? QByteArray() : text);
+    QCOMPARE(fileContents(path), text.isNull() ? QByteArray() : text);
 }
 
 void TestSettingsFile::setValue_data()
@@ -179,11 +168,11 @@ void TestSettingsFile::setValue()
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("stumpticker.conf"));
     if (!before.isNull())
-        write(path, before);
+        writeFile(path, before);
     App::SettingsFile settings(path);
     QVERIFY2(settings.setValue(key, value), qPrintable(settings.errorString()));
     QCOMPARE(settings.errorString(), QString());
-    QCOMPARE(contents(path), after);
+    QCOMPARE(fileContents(path), after);
     QCOMPARE(App::SettingsFile(path).value(key), Optional(value));
     // Written whole in the file's place: nothing else is left in the folder.
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -197,7 +186,7 @@ void TestSettingsFile::folderIsCreated()
     App::SettingsFile settings(path);
     QVERIFY2(settings.setValue(QStringLiteral("feed"), QStringLiteral("http://127.0.0.1/")),
         qPrintable(settings.errorString()));
-    QCOMPARE(contents(path), "feed=http://127.0.0.1/\n");
+    QCOMPARE(fileContents(path), "feed=http://127.0.0.1/\n");
 }
 
 void TestSettingsFile::failureIsReported_data()
@@ -207,7 +196,7 @@ void TestSettingsFile::failureIsReported_data()
 
     // A folder that cannot be made, whoever runs the test: its parent is a file.
     const QString file = m_dir.filePath(QStringLiteral("a-file"));
-    write(file, "not a folder\n");
+    writeFile(file, "not a folder\n");
     QTest::newRow("parent is a file")
         << file + "/stumpticker/stumpticker.conf"
         << Texts::settingsFolderNotMadeText.arg(file + "/stumpticker", "");
@@ -244,7 +233,7 @@ void TestSettingsFile::oldFileKeptWhenTheDiskIsFull()
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("stumpticker.conf"));
     const QByteArray before = "# mine\nfeed=http://127.0.0.1/old\n";
-    write(path, before);
+    writeFile(path, before);
 
     App::SettingsFile settings(path);
     const QString longAddress = "http://127.0.0.1/" + QString(4000, u'a');
@@ -254,7 +243,7 @@ void TestSettingsFile::oldFileKeptWhenTheDiskIsFull()
     }
     QVERIFY2(settings.errorString().startsWith(Texts::settingsNotWrittenText.arg(path, "")),
         qPrintable(settings.errorString()));
-    QCOMPARE(contents(path), before);
+    QCOMPARE(fileContents(path), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         QStringList { "stumpticker.conf" });
 

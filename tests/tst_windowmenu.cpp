@@ -35,18 +35,6 @@ const QStringList threeRows { "Australia v India ", "england v Pakistan ",
     "South Africa v New Zealand" };
 const QStringList oneRow { "Sri Lanka v Bangladesh " };
 
-// Receives the addresses that the desktop would have opened.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl &url) { opened << url; }
-};
-
 // How the user opens the menu or picks its entry.
 enum class Way
 {

@@ -3,6 +3,8 @@
 #include "app/windowplace.h"
 #include "toolkit/label.h"
 
+#include "testdata.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,19 +15,6 @@
 namespace {
 
 const QPoint centred(-1, -1); // in the tables: the window centred on its screen
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 } // namespace
 
@@ -150,19 +139,19 @@ void TestWindowPlace::savedPlaceUsed()
 
     if (!settings.isNull()) {
         QDir().mkpath(QFileInfo(m_settingsFile).path());
-        write(m_settingsFile, settings);
+        writeFile(m_settingsFile, settings);
     }
     open();
     QCOMPARE(m_form->pos(), expected == centred ? centre(*m_form) : expected);
     // Opening writes nothing.
-    QCOMPARE(contents(m_settingsFile), settings.isNull() ? QByteArray() : settings);
+    QCOMPARE(fileContents(m_settingsFile), settings.isNull() ? QByteArray() : settings);
 }
 
 void TestWindowPlace::dragSavedWhenItEnds()
 {
     QDir().mkpath(QFileInfo(m_settingsFile).path());
     const QByteArray settings = "# my ticker\nfeed=http://127.0.0.1/live.xml?a=1;b=2\n";
-    write(m_settingsFile, settings);
+    writeFile(m_settingsFile, settings);
     open();
     const QPoint start = m_form->pos();
 
@@ -177,15 +166,15 @@ void TestWindowPlace::dragSavedWhenItEnds()
     const QPoint end = start + QPoint(50, 20);
     QCOMPARE(m_form->pos(), end);
     // Not saved on every move: only once the window has stayed put.
-    QCOMPARE(contents(m_settingsFile), settings);
+    QCOMPARE(fileContents(m_settingsFile), settings);
     QTRY_COMPARE(
-        contents(m_settingsFile), settings + "position=" + App::placeText(end).toUtf8() + "\n");
+        fileContents(m_settingsFile), settings + "position=" + App::placeText(end).toUtf8() + "\n");
 
     // The next start opens there.
     cleanup();
     init();
     QDir().mkpath(QFileInfo(m_settingsFile).path());
-    write(m_settingsFile, "position=" + App::placeText(end).toUtf8() + "\n");
+    writeFile(m_settingsFile, "position=" + App::placeText(end).toUtf8() + "\n");
     open();
     QCOMPARE(m_form->pos(), end);
 }

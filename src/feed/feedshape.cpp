@@ -108,19 +108,6 @@ QString shownText(QString text)
     return text;
 }
 
-QString trimmedXmlSpace(const QString &text)
-{
-    const auto isXmlSpace
-        = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isXmlSpace(text[begin]))
-        ++begin;
-    while (end > begin && isXmlSpace(text[end - 1]))
-        --end;
-    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
-}
-
 QString rowText(QString title)
 {
     // In place: a title handed over whole costs no copy.

@@ -39,7 +39,7 @@ QString shownText(QString text);
 
 // Text without XML white space (space, tab, CR, LF) at either end; a no-break space or any
 // other character stays.
-QString trimmedXmlSpace(const QString &text);
+using Xml::trimmedXmlSpace;
 
 // The most rows the list keeps; a longer feed lists its first ones.
 inline constexpr int maxRows = 32767;

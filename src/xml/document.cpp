@@ -187,17 +187,7 @@ private:
         if (type != "text/xml" && type != "application/xml" && !type.endsWith("+xml")
             && type != "text/plain" && type != "text/html")
             return {};
-        for (qsizetype i = 1; i < parts.size(); ++i) {
-            const QByteArray parameter = parts.at(i).trimmed();
-            const qsizetype equals = parameter.indexOf('=');
-            if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
-                continue;
-            QByteArray value = parameter.mid(equals + 1).trimmed();
-            if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-                value = value.mid(1, value.size() - 2);
-            return value;
-        }
-        return {};
+        return charsetParameter(contentType);
     }
 
     QByteArray m_name;
@@ -237,17 +227,6 @@ bool isXmlSpace(QChar c)
 {
     const char16_t code = c.unicode();
     return code == u' ' || code == u'\t' || code == u'\r' || code == u'\n';
-}
-
-QString trimmedXmlSpace(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isXmlSpace(text[begin]))
-        ++begin;
-    while (end > begin && isXmlSpace(text[end - 1]))
-        --end;
-    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
 }
 
 bool sameName(const xmlChar *name, QByteArrayView wanted)
@@ -538,6 +517,33 @@ std::optional<char16_t> windows1252Character(unsigned char byte)
     if (character.size() != 1)
         return std::nullopt;
     return character.front().unicode();
+}
+
+QString trimmedXmlSpace(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isXmlSpace(text[begin]))
+        ++begin;
+    while (end > begin && isXmlSpace(text[end - 1]))
+        --end;
+    return begin == 0 && end == text.size() ? text : text.sliced(begin, end - begin);
+}
+
+QByteArray charsetParameter(QByteArrayView contentType)
+{
+    const QList<QByteArray> parts = contentType.toByteArray().split(';');
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray parameter = parts.at(i).trimmed();
+        const qsizetype equals = parameter.indexOf('=');
+        if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
+            continue;
+        QByteArray value = parameter.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return {};
 }
 
 } // namespace Xml

@@ -115,4 +115,11 @@ private:
 // for a byte it leaves unassigned or when the parser has no windows-1252.
 std::optional<char16_t> windows1252Character(unsigned char byte);
 
+// text without the XML white space (space, tab, CR, LF) at its ends; the other spaces that
+// Unicode knows (U+0085, U+00A0, ...) are text to XML and stay.
+QString trimmedXmlSpace(const QString &text);
+
+// The charset parameter of a Content-Type header's value, unquoted; empty when it has none.
+QByteArray charsetParameter(QByteArrayView contentType);
+
 } // namespace Xml

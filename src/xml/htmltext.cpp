@@ -1,5 +1,6 @@
 #include "xml/htmltext.h"
 
+#include "xml/document.h"
 #include "xml/parsererrors.h"
 
 #include <QList>
@@ -219,22 +220,6 @@ void startInHead(void *context, const xmlChar *name, const xmlChar **attributes)
     startWithinDepth(context, name, attributes);
 }
 
-QByteArray charsetOf(QByteArrayView contentType)
-{
-    const QList<QByteArray> parts = contentType.toByteArray().split(';');
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const QByteArray parameter = parts.at(i).trimmed();
-        const qsizetype equals = parameter.indexOf('=');
-        if (equals < 0 || parameter.left(equals).trimmed().toLower() != "charset")
-            continue;
-        QByteArray value = parameter.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return {};
-}
-
 xmlNode *childNamed(xmlNode *parent, const char *name)
 {
     for (xmlNode *child = parent ? parent->children : nullptr; child; child = child->next) {
@@ -310,7 +295,7 @@ std::vector<AnnouncedFeed> announcedFeeds(
         return {};
     context->sax->startElement = startInHead;
     const Detail::ParserErrors quiet(context.get());
-    const QByteArray charset = charsetOf(contentType);
+    const QByteArray charset = charsetParameter(contentType);
     // Only a name the parser knows is passed on; the handler that found it is let go.
     const std::unique_ptr<xmlCharEncodingHandler, int (*)(xmlCharEncodingHandler *)> handler(
         charset.isEmpty() ? nullptr : xmlFindCharEncodingHandler(charset.constData()),

@@ -6,7 +6,10 @@
 #include "httptestserver.h"
 #include "testdata.h"
 
+#include <QList>
+#include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 namespace Toolkit {
 class ListBox;
@@ -55,3 +58,15 @@ Q_DECLARE_METATYPE(Shown)
 // A load that listed rows, selected the first and shows details, saying banner.
 Shown listed(
     const QStringList &rows, const QString &details, const QString &banner = Texts::doneBanner);
+
+// Receives the addresses that the desktop would have opened.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+};

@@ -48,3 +48,16 @@ QByteArray feedWithItems(int count, FeedItems items)
         body += full ? fullItem(i) : shortItem(i);
     return body + (full ? "</channel></rss>\n" : "</channel></rss>");
 }
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+}

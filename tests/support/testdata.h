@@ -23,3 +23,8 @@ enum class FeedItems
 
 // A well-formed live-scores feed of count matches.
 QByteArray feedWithItems(int count, FeedItems items = FeedItems::Full);
+
+// A file's bytes, empty when it cannot be read; and a file written whole, or the test run
+// stops.
+QByteArray fileContents(const QString &path);
+void writeFile(const QString &path, const QByteArray &text);
