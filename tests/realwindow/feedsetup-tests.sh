@@ -29,18 +29,6 @@ find_window() { # name pattern
     return 1
 }
 
-failures=0
-check() { # description, command...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $description"
-    else
-        echo "FAIL!  : $description"
-        failures=$((failures + 1))
-    fi
-}
-
 # The feed on whichever port is free; the server names it.
 start_server "$work/port" "$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log"
 feed_path=/rss/livescores.xml

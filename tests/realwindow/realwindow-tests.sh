@@ -14,20 +14,6 @@ servers="$(dirname "$0")/loopback-server.py"
 # shellcheck source=scratch-session.sh
 source "$(dirname "$0")/scratch-session.sh"
 
-failures=0
-passes=0
-check() { # description, command...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $description"
-        passes=$((passes + 1))
-    else
-        echo "FAIL!  : $description"
-        failures=$((failures + 1))
-    fi
-}
-
 
 screenshot() { import -window root "$work/$1.png"; }
 # Colour of one screen pixel as #RRGGBB.

@@ -41,3 +41,17 @@ start_server() { # port_file, command...
 }
 alive() { kill -0 "$1" 2>/dev/null; }
 dead() { ! kill -0 "$1" 2>/dev/null; }
+# One line a check, as QtTest writes them; the script ends with the totals.
+failures=0
+passes=0
+check() { # description, command...
+    local description=$1
+    shift
+    if "$@"; then
+        echo "PASS   : $description"
+        passes=$((passes + 1))
+    else
+        echo "FAIL!  : $description"
+        failures=$((failures + 1))
+    fi
+}

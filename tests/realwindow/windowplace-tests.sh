@@ -12,18 +12,6 @@ feed_server=$2
 # shellcheck source=scratch-session.sh
 source "$(dirname "$0")/scratch-session.sh"
 
-failures=0
-check() { # description, command...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "PASS   : $description"
-    else
-        echo "FAIL!  : $description"
-        failures=$((failures + 1))
-    fi
-}
-
 start_server "$work/port" "$feed_server" --static --port 0 --port-file "$work/port" --log "$work/feed.log"
 feed=$feed_url
 export XDG_CONFIG_HOME=$work/config
