@@ -251,6 +251,10 @@ void TestCommandLine::chooseFeed_data()
         << "" << QByteArray("# mine\nfeed = https://set.example.org/live.xml?a=1;b=2\n") << ""
         << "https://set.example.org/live.xml?a=1;b=2"
         << "";
+    QTest::newRow("'\\' in the address")
+        << "" << QByteArray("feed=https://set.example.org/live.xml?path=a\\b;c\n") << ""
+        << "https://set.example.org/live.xml?path=a%5Cb;c"
+        << "";
     QTest::newRow("feed: link in the settings")
         << "" << QByteArray("feed=feed://set.example.org/live.xml\n") << built
         << "http://set.example.org/live.xml"

@@ -33,7 +33,9 @@ bool isWebAddress(const QUrl &address)
 
 QUrl webAddressFrom(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    // A backslash may not stand in an address as it is; written percent-encoded, it reaches the
+    // server as the one character the user wrote.
+    const QString trimmed = text.trimmed().replace(u'\\', QStringLiteral("%5C"));
     // Feed links, as browsers hand them on: feed://host/path is the http address of the same
     // host and path, feed:https://... and feed:http://... the address after "feed:".
     static const QString feedScheme = QStringLiteral("feed:");
