@@ -1,18 +1,16 @@
 #include "app/singleinstance.h"
 
 #include "app/feedchoice.h"
+#include "desktop/sessionbus.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
 
-#include <cctype>
 #include <utility>
 
 namespace App {
@@ -30,37 +28,6 @@ constexpr int handOverTimeoutMs = 5000;
 QString objectPathOf(const QString &serviceName)
 {
     return u'/' + QString(serviceName).replace(u'.', u'/').replace(u'-', u'_');
-}
-
-// A path as a D-Bus address value: bytes outside a few safe ones as %xx.
-QString escapedForAddress(const QString &path)
-{
-    QString escaped;
-    for (const char byte : QFile::encodeName(path)) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (std::isalnum(c) || QByteArrayView("-_/.\\*").contains(byte))
-            escaped += QLatin1Char(byte);
-        else
-            escaped += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
-    }
-    return escaped;
-}
-
-// The session bus's address, without the entries that would launch a bus.
-QString sessionBusAddress()
-{
-    const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
-    if (!given.isEmpty()) {
-        QStringList usable = given.split(u';', Qt::SkipEmptyParts);
-        usable.removeIf([](const QString &entry) { return entry.startsWith(u"autolaunch:"); });
-        return usable.join(u';');
-    }
-    // Where a per-user bus (systemd's) listens, found the same way libdbus finds it.
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (const QString socket = runtimeDir + QStringLiteral("/bus");
-        !runtimeDir.isEmpty() && QFileInfo::exists(socket))
-        return QStringLiteral("unix:path=") + escapedForAddress(socket);
-    return {};
 }
 
 // The running start's end of org.freedesktop.Application: what later starts ask of it.
@@ -119,7 +86,7 @@ SingleInstance::SingleInstance(QDBusConnection bus, QString serviceName, QObject
 
 QDBusConnection SingleInstance::sessionBus()
 {
-    const QString address = sessionBusAddress();
+    const QString address = Desktop::sessionBusAddress();
     if (address.isEmpty())
         return QDBusConnection(QString());
     return QDBusConnection::connectToBus(address, QStringLiteral("stumpticker-session"));

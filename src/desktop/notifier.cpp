@@ -1,11 +1,11 @@
 #include "desktop/notifier.h"
 
+#include "desktop/sessionbus.h"
 #include "texts/texts.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QThread>
 
@@ -51,12 +51,7 @@ QString Notifier::whyNoSessionBus()
 {
     // Without an address the bus library would start a bus daemon of its own (X11's
     // autolaunch): a bus that no notification service listens on.
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return {};
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus")))
-        return {};
-    return Texts::noSessionBusText;
+    return sessionBusAddress().isEmpty() ? Texts::noSessionBusText : QString();
 }
 
 void Notifier::connectToBus()

@@ -1,0 +1,46 @@
+#include "desktop/sessionbus.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cctype>
+
+namespace Desktop {
+
+namespace {
+
+// A path as a D-Bus address value: bytes outside a few safe ones as %xx.
+QString escapedForAddress(const QString &path)
+{
+    QString escaped;
+    for (const char byte : QFile::encodeName(path)) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (std::isalnum(c) || QByteArrayView("-_/.\\*").contains(byte))
+            escaped += QLatin1Char(byte);
+        else
+            escaped += QStringLiteral("%%1").arg(c, 2, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
+
+} // namespace
+
+QString sessionBusAddress()
+{
+    const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (!given.isEmpty()) {
+        QStringList usable = given.split(u';', Qt::SkipEmptyParts);
+        usable.removeIf([](const QString &entry) { return entry.startsWith(u"autolaunch:"); });
+        return usable.join(u';');
+    }
+    // Where a per-user bus (systemd's) listens, found the same way libdbus finds it.
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (const QString socket = runtimeDir + QStringLiteral("/bus");
+        !runtimeDir.isEmpty() && QFileInfo::exists(socket))
+        return QStringLiteral("unix:path=") + escapedForAddress(socket);
+    return {};
+}
+
+} // namespace Desktop
