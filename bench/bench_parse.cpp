@@ -17,6 +17,8 @@
 
 #include <functional>
 
+#include <malloc.h>
+
 using namespace Bench;
 
 namespace {
@@ -25,8 +27,12 @@ namespace {
 // them as much as the parse.
 double timed(const std::function<void()> &work)
 {
+    // glibc tidies freed memory up later, when some allocation asks for it: each run tidies up
+    // what it freed before the clock stops, so that no run is billed for another's.
+    malloc_trim(0);
     const double t0 = threadCpuMs();
     work();
+    malloc_trim(0);
     return threadCpuMs() - t0;
 }
 
@@ -53,10 +59,12 @@ void ourDocument(const QByteArray &body, const QByteArray &contentType = {})
         qFatal("the feed does not load");
 }
 
+// As a load reads: the format, every match's row, and the details of the one match shown.
 void ourReading(const QByteArray &body, const QByteArray &contentType, int items)
 {
     const Feed::FeedContent content = Feed::readFeed(body, contentType);
-    if (!content.isFeed || content.matches.size() != std::size_t(std::min(items, Feed::maxRows)))
+    if (!content.isFeed || content.matches.size() != std::size_t(std::min(items, Feed::maxRows))
+        || content.matches.front().tail().isEmpty())
         qFatal("the feed does not read");
 }
 
@@ -155,9 +163,9 @@ int main(int argc, char *argv[])
                 report(QStringLiteral("ours, served with its Content-Type / floor"), servedRatio,
                     "x", QStringLiteral("<= 1.5"), verdict(servedRatio <= 1.5));
             }
-            // The whole reading the window does: format, matches, rows and detail tails.
+            // The whole reading a load does: format, matches, rows and the shown match's details.
             const double readingRatio = median(reading) / median(floor);
-            report(QStringLiteral("ours: readFeed, rows and details"), median(reading), "ms");
+            report(QStringLiteral("ours: readFeed, rows and shown details"), median(reading), "ms");
             report(QStringLiteral("ours: readFeed / floor"), readingRatio, "x",
                 QStringLiteral("<= 1.5"), verdict(readingRatio <= 1.5));
         }

@@ -27,8 +27,8 @@ struct Read
         Read read;
         read.isFeed = content.isFeed;
         for (const Feed::Match &match : content.matches) {
-            read.rows << match.row;
-            read.tails << match.tail;
+            read.rows << match.row();
+            read.tails << match.tail();
         }
         return read;
     }
@@ -59,7 +59,7 @@ QByteArray rssItem(const QByteArray &title, const QByteArray &description)
 QString tailOf(const QByteArray &description)
 {
     const Feed::FeedContent content = Feed::readFeed(rssItem("A v B - x", description));
-    return content.matches.empty() ? QStringLiteral("(no match)") : content.matches.front().tail;
+    return content.matches.empty() ? QStringLiteral("(no match)") : content.matches.front().tail();
 }
 
 // Runs work with the process's stderr going to a file, and gives back what reached it.
@@ -492,7 +492,7 @@ void TestFeedReading::longFeedGivesTheFirst32767()
     atom += "</feed>";
     const Feed::FeedContent content = Feed::readFeed(atom);
     QCOMPARE(qsizetype(content.matches.size()), qsizetype(Feed::maxRows));
-    QCOMPARE(content.matches.back().row, QStringLiteral("Team 32766 v Rest "));
+    QCOMPARE(content.matches.back().row(), QStringLiteral("Team 32766 v Rest "));
 }
 
 QTEST_GUILESS_MAIN(TestFeedReading)

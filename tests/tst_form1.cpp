@@ -398,7 +398,7 @@ void TestForm1::rowsAndSlotsReferToTheSameItems()
     QVERIFY(!slots_.back());
     for (int row = 0; row < w.c.lstGames->count(); ++row) {
         QVERIFY(slots_[row]);
-        QCOMPARE(slots_[row]->row, w.c.lstGames->item(row)->text());
+        QCOMPARE(slots_[row]->row(), w.c.lstGames->item(row)->text());
     }
     // An item without a description shows its header and an empty tail.
     w.userSelects(3);

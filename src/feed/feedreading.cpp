@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <optional>
+
 namespace Feed {
 
 namespace {
@@ -44,12 +46,29 @@ QString oneLine(QString text)
     return text.replace(u'\n', u' ');
 }
 
-// Writes the matches, reading the markup of every one with the same HTML parser.
+// HTML markup as its text; markup nested deeper than a page would be is shown as written. The
+// parser is made on first use and kept for the texts that follow.
+class MarkupReader
+{
+public:
+    QString text(const QString &markup)
+    {
+        if (!m_html)
+            m_html.emplace();
+        return m_html->text(markup).value_or(markup);
+    }
+
+private:
+    std::optional<Xml::HtmlReader> m_html;
+};
+
+// Writes the matches in document order, each with the details it reads from when shown.
 class MatchWriter
 {
 public:
-    explicit MatchWriter(FeedContent &content)
+    MatchWriter(FeedContent &content, std::shared_ptr<const MatchDetails> details)
         : m_content(content)
+        , m_details(std::move(details))
     {
         m_content.isFeed = true;
     }
@@ -59,17 +78,15 @@ public:
     {
         m_content.matches.reserve(std::size_t(std::min<qsizetype>(matches, maxRows)));
     }
-    void add(QString title, QString description)
+    void add(QString title)
     {
-        m_content.matches.push_back(
-            { rowText(std::move(title)), detailTail(std::move(description)) });
+        const auto index = qsizetype(m_content.matches.size());
+        m_content.matches.emplace_back(rowText(std::move(title)), m_details, index);
     }
-    // HTML markup as its text; markup nested past reason is shown as written.
-    QString html(const QString &markup) { return m_html.text(markup).value_or(markup); }
 
 private:
     FeedContent &m_content;
-    Xml::HtmlReader m_html;
+    std::shared_ptr<const MatchDetails> m_details;
 };
 
 QString plainText(const Xml::Node &node)
@@ -79,19 +96,19 @@ QString plainText(const Xml::Node &node)
 
 // An RSS description is HTML when it holds an element HTML knows outside CDATA sections; a
 // CDATA section is the publisher's way of saying "this text as written".
-QString rssDescription(const Xml::Node &node, MatchWriter &writer)
+QString rssDescription(const Xml::Node &node, MarkupReader &markup)
 {
     if (node.isNull())
         return {};
     const QString text = node.text();
     if (text.contains(u'<') && Xml::holdsHtmlElement(node.textOutsideCdata()))
-        return finished(writer.html(text));
+        return finished(markup.text(text));
     return finished(text);
 }
 
 // An Atom text construct: plain text, escaped HTML, or XHTML inline in a div (Atom 1.0), or
 // by MIME type and mode (Atom 0.3).
-QString atomText(const Xml::Node &node, bool atom03, MatchWriter &writer)
+QString atomText(const Xml::Node &node, bool atom03, MarkupReader &markup)
 {
     if (node.isNull())
         return {};
@@ -101,16 +118,45 @@ QString atomText(const Xml::Node &node, bool atom03, MatchWriter &writer)
         if (type == u"application/xhtml+xml" || (type == u"text/html" && mode == u"xml"))
             return finished(node.markupText());
         if (type == u"text/html")
-            return finished(writer.html(node.text()));
+            return finished(markup.text(node.text()));
         return plainText(node);
     }
     if (type == u"html" || type == u"text/html")
-        return finished(writer.html(node.text()));
+        return finished(markup.text(node.text()));
     if (type == u"xhtml" || type == u"application/xhtml+xml") {
         const Xml::Node div = node.child("div", xhtmlNamespace);
         return finished(div.isNull() ? node.markupText() : div.markupText());
     }
     return plainText(node);
+}
+
+// The items of an RSS 2.0, 1.0 or 0.90 feed; the details are an item's description.
+class RssDetails final : public MatchDetails
+{
+public:
+    RssDetails(Xml::NodeList items, QByteArray ns)
+        : items(std::move(items))
+        , ns(std::move(ns))
+    { }
+
+    QString tail(qsizetype match) const override
+    {
+        MarkupReader markup;
+        return detailTail(rssDescription(items.item(match).child("description", ns), markup));
+    }
+
+    const Xml::NodeList items;
+    const QByteArray ns;
+};
+
+void readRssItems(std::shared_ptr<const RssDetails> details, FeedContent &content)
+{
+    const Xml::NodeList &items = details->items;
+    const QByteArray &ns = details->ns;
+    MatchWriter writer(content, std::move(details));
+    writer.expect(items.length());
+    for (qsizetype k = 0; k < items.length() && !writer.full(); ++k)
+        writer.add(plainText(items.item(k).child("title", ns)));
 }
 
 void readRss(const Xml::Document &document, FeedContent &content)
@@ -120,15 +166,9 @@ void readRss(const Xml::Document &document, FeedContent &content)
         content.reason = QStringLiteral("not a feed: <rss> without a <channel>");
         return;
     }
-    MatchWriter writer(content);
-    const Xml::NodeList items = feed.items();
-    writer.expect(items.length());
-    const QByteArray ns = document.rootNamespaceUri().toUtf8();
-    for (qsizetype k = 0; k < items.length() && !writer.full(); ++k) {
-        const Xml::Node item = items.item(k);
-        writer.add(plainText(item.child("title", ns)),
-            rssDescription(item.child("description", ns), writer));
-    }
+    readRssItems(
+        std::make_shared<const RssDetails>(feed.items(), document.rootNamespaceUri().toUtf8()),
+        content);
 }
 
 void readRdf(const Xml::Node &root, FeedContent &content)
@@ -144,42 +184,73 @@ void readRdf(const Xml::Node &root, FeedContent &content)
         content.reason = QStringLiteral("not a feed: <RDF> without an RSS 1.0 or 0.90 <channel>");
         return;
     }
-    MatchWriter writer(content);
-    const Xml::NodeList items = root.children("item", ns);
-    writer.expect(items.length());
-    for (qsizetype k = 0; k < items.length() && !writer.full(); ++k) {
-        const Xml::Node item = items.item(k);
-        writer.add(plainText(item.child("title", ns)),
-            rssDescription(item.child("description", ns), writer));
-    }
+    readRssItems(
+        std::make_shared<const RssDetails>(root.children("item", ns), ns.toByteArray()), content);
 }
 
-void readAtom(const Xml::Node &root, QByteArrayView ns, FeedContent &content)
+// The entries of an Atom feed; the details are an entry's summary, else its content.
+class AtomDetails final : public MatchDetails
 {
-    const bool atom03 = ns == atom03Namespace;
-    MatchWriter writer(content);
-    const Xml::NodeList entries = root.children("entry", ns);
-    writer.expect(entries.length());
-    for (qsizetype k = 0; k < entries.length() && !writer.full(); ++k) {
-        const Xml::Node entry = entries.item(k);
+public:
+    AtomDetails(Xml::NodeList entries, QByteArray ns)
+        : entries(std::move(entries))
+        , ns(std::move(ns))
+        , atom03(this->ns == atom03Namespace)
+    { }
+
+    QString tail(qsizetype match) const override
+    {
+        const Xml::Node entry = entries.item(match);
         const Xml::Node summary = entry.child("summary", ns);
-        const Xml::Node details = summary.isNull() ? entry.child("content", ns) : summary;
-        writer.add(oneLine(atomText(entry.child("title", ns), atom03, writer)),
-            atomText(details, atom03, writer));
+        MarkupReader markup;
+        return detailTail(
+            atomText(summary.isNull() ? entry.child("content", ns) : summary, atom03, markup));
+    }
+
+    const Xml::NodeList entries;
+    const QByteArray ns;
+    const bool atom03;
+};
+
+void readAtom(const Xml::Node &root, const QByteArray &ns, FeedContent &content)
+{
+    const auto details = std::make_shared<const AtomDetails>(root.children("entry", ns), ns);
+    const Xml::NodeList &entries = details->entries;
+    MatchWriter writer(content, details);
+    writer.expect(entries.length());
+    MarkupReader markup;
+    for (qsizetype k = 0; k < entries.length() && !writer.full(); ++k) {
+        writer.add(oneLine(atomText(entries.item(k).child("title", ns), details->atom03, markup)));
     }
 }
 
-// The first of keys whose value is a string, read as the window shows it; empty when none.
-template <typename Read>
-QString firstString(
-    const QJsonObject &item, std::initializer_list<QLatin1StringView> keys, Read read)
+// The items of a JSON Feed; the details are an item's summary, else its content_text, else
+// its content_html.
+class JsonFeedDetails final : public MatchDetails
 {
-    for (const QLatin1StringView key : keys) {
-        if (const QJsonValue value = item.value(key); value.isString())
-            return read(key, value.toString());
+public:
+    explicit JsonFeedDetails(QJsonArray items)
+        : items(std::move(items))
+    { }
+
+    QString tail(qsizetype match) const override
+    {
+        const QJsonObject item = items.at(match).toObject();
+        for (const QLatin1StringView key : { QLatin1StringView("summary"),
+                 QLatin1StringView("content_text"), QLatin1StringView("content_html") }) {
+            const QJsonValue value = item.value(key);
+            if (!value.isString())
+                continue;
+            if (key != QLatin1StringView("content_html"))
+                return detailTail(finished(value.toString()));
+            MarkupReader markup;
+            return detailTail(finished(markup.text(value.toString())));
+        }
+        return {};
     }
-    return {};
-}
+
+    const QJsonArray items;
+};
 
 void readJsonFeed(QByteArrayView body, FeedContent &content)
 {
@@ -203,23 +274,13 @@ void readJsonFeed(QByteArrayView body, FeedContent &content)
         content.reason = QStringLiteral("not a feed: a JSON Feed without an items array");
         return;
     }
-    MatchWriter writer(content);
-    const QJsonArray array = items.toArray();
+    const auto details = std::make_shared<const JsonFeedDetails>(items.toArray());
+    const QJsonArray &array = details->items;
+    MatchWriter writer(content, details);
     writer.expect(array.size());
-    for (const QJsonValue &value : array) {
-        if (writer.full())
-            break;
-        const QJsonObject item = value.toObject();
-        const QString description = firstString(item,
-            { QLatin1StringView("summary"), QLatin1StringView("content_text"),
-                QLatin1StringView("content_html") },
-            [&](QLatin1StringView key, const QString &text) {
-                return finished(
-                    key == QLatin1StringView("content_html") ? writer.html(text) : text);
-            });
-        const QString title = firstString(item, { QLatin1StringView("title") },
-            [](QLatin1StringView, const QString &text) { return finished(text); });
-        writer.add(title, description);
+    for (qsizetype k = 0; k < array.size() && !writer.full(); ++k) {
+        // A title that is not a string is no title.
+        writer.add(finished(array.at(k).toObject().value(QLatin1StringView("title")).toString()));
     }
 }
 

@@ -3,16 +3,43 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // Reading a served body into what the window shows, whatever format the feed is in.
 namespace Feed {
 
-// One match as the window lists it.
-struct Match
+// Where the details of one body's matches are read from: what was parsed of it, kept for as
+// long as one of its matches is.
+class MatchDetails
 {
-    QString row; // the list row: the title up to its first "-"
-    QString tail; // the details after the header: the description after its first "-"
+public:
+    virtual ~MatchDetails() = default;
+    // The details of the match at that index, as Match::tail gives them.
+    virtual QString tail(qsizetype match) const = 0;
+};
+
+// One match as the window lists it. Its details are read only when asked for: the window shows
+// one match's at a time, and reading every description of a long feed up front, markup and
+// all, would cost more than parsing the feed.
+class Match
+{
+public:
+    Match(QString row, std::shared_ptr<const MatchDetails> details, qsizetype index)
+        : m_row(std::move(row))
+        , m_details(std::move(details))
+        , m_index(index)
+    { }
+
+    // The list row: the title up to its first "-".
+    const QString &row() const { return m_row; }
+    // The details after the header: the description after its first "-".
+    QString tail() const { return m_details->tail(m_index); }
+
+private:
+    QString m_row;
+    std::shared_ptr<const MatchDetails> m_details;
+    qsizetype m_index = 0;
 };
 
 // What a served body holds for the window.

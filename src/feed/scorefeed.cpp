@@ -131,7 +131,7 @@ void ScoreFeed::listGames(const FeedContent &content, bool fetched)
     rows.reserve(n);
     for (qsizetype k = 0; k < n; ++k) {
         const Match &match = content.matches[static_cast<std::size_t>(k)];
-        rows.append(match.row);
+        rows.append(match.row());
         (*m_fields.arrItems)[static_cast<std::size_t>(k)] = match;
     }
     m_controls.lstGames.AddItems(rows);
@@ -202,8 +202,9 @@ void ScoreFeed::ShowGame()
     if (!match)
         throw Toolkit::OperationError("no match in this row");
     const QString row = m_controls.lstGames.currentText();
-    m_controls.lblStatus.setCaption(detailHeader(row) + match->tail);
-    emit gameShown(row, match->tail, m_listing);
+    const QString tail = match->tail();
+    m_controls.lblStatus.setCaption(detailHeader(row) + tail);
+    emit gameShown(row, tail, m_listing);
 }
 
 } // namespace Feed

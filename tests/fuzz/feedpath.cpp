@@ -76,17 +76,18 @@ void runFeedPath(QByteArrayView input)
     }
 
     for (const Feed::Match &match : content.matches) {
-        requireShownText(match.row);
-        requireShownText(match.tail);
-        require(!match.row.contains(u'-'), "a row holds a hyphen");
-        require(
-            match.row.isEmpty() || !isXmlSpace(match.row.front()), "a row starts with white space");
-        require(
-            match.tail.isEmpty() || !isXmlSpace(match.tail.back()), "a tail ends with white space");
+        // The details are read when shown: read each one as the window would.
+        const QString &row = match.row();
+        const QString tail = match.tail();
+        requireShownText(row);
+        requireShownText(tail);
+        require(!row.contains(u'-'), "a row holds a hyphen");
+        require(row.isEmpty() || !isXmlSpace(row.front()), "a row starts with white space");
+        require(tail.isEmpty() || !isXmlSpace(tail.back()), "a tail ends with white space");
 
-        const QString detail = Feed::detailHeader(match.row) + match.tail;
+        const QString detail = Feed::detailHeader(row) + tail;
         const QString head
-            = QStringLiteral("MATCH : ") + match.row.toUpper() + QStringLiteral("\r\n\r\n");
+            = QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n");
         require(detail.startsWith(head), "the detail text lost its header");
     }
     require(!Feed::countText(int(content.matches.size())).isEmpty(), "no count text");
