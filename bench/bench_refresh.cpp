@@ -3,6 +3,7 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
 #include "toolkit/listbox.h"
@@ -37,7 +38,7 @@ struct Figures
     double download = 0;
     double downloadCpu = 0;
     double parse = 0;
-    double items = 0; // the item loop: title, text, row
+    double read = 0; // readFeed, the parse included, and the rows
     double clear = 0;
     double fill = 0;
     double details = 0;
@@ -49,22 +50,16 @@ void drainEvents()
     QCoreApplication::processEvents();
 }
 
-// Mirrors the loader's loop over the items, as the window's load runs it.
-QStringList rowsOf(const Xml::Document &document)
+// The window's reading of a served feed, and the rows it lists.
+QStringList rowsOf(const QByteArray &body)
 {
-    const Feed::FeedReader feed(document);
-    if (!feed.isFeed())
+    const Feed::FeedContent content = Feed::readFeed(body, "application/rss+xml");
+    if (!content.isFeed)
         qFatal("the feed is not a feed");
-    const Xml::NodeList items = feed.items();
-    const qsizetype n = std::min<qsizetype>(items.length(), Feed::maxRows);
-    std::vector<Xml::Node> itemSlots(static_cast<std::size_t>(n) + 1);
     QStringList rows;
-    rows.reserve(n);
-    for (qsizetype k = 0; k < n; ++k) {
-        const Xml::Node item = items.item(k);
-        rows.append(Feed::rowText(Feed::titleOf(item)));
-        itemSlots[static_cast<std::size_t>(k)] = item;
-    }
+    rows.reserve(qsizetype(content.matches.size()));
+    for (const Feed::Match &match : content.matches)
+        rows.append(match.row());
     return rows;
 }
 
@@ -113,11 +108,13 @@ Figures measure(FeedServer &server, const Sizes &size)
 
         // Processor time of this thread, so that other programs on the machine do not count.
         const double t1 = threadCpuMs();
-        Xml::Document document;
-        if (!document.loadXml(body))
-            qFatal("the feed does not parse");
+        {
+            Xml::Document document;
+            if (!document.loadXml(body))
+                qFatal("the feed does not parse");
+        }
         const double t2 = threadCpuMs();
-        const QStringList rows = rowsOf(document);
+        const QStringList rows = rowsOf(body);
         const double t3 = threadCpuMs();
         list.Clear();
         const double t4 = threadCpuMs();
@@ -127,7 +124,7 @@ Figures measure(FeedServer &server, const Sizes &size)
         form.ShowGame();
         const double t6 = threadCpuMs();
         samples["parse"].push_back(t2 - t1);
-        samples["items"].push_back(t3 - t2);
+        samples["read"].push_back(t3 - t2);
         samples["clear"].push_back(t4 - t3);
         samples["fill"].push_back(t5 - t4);
         samples["details"].push_back(t6 - t5);
@@ -136,7 +133,7 @@ Figures measure(FeedServer &server, const Sizes &size)
 
     return { median(samples["wall"]), median(samples["cpu"]), median(samples["settle"]), firstLoad,
         median(samples["download"]), median(samples["downloadCpu"]), median(samples["parse"]),
-        median(samples["items"]), median(samples["clear"]), median(samples["fill"]),
+        median(samples["read"]), median(samples["clear"]), median(samples["fill"]),
         median(samples["details"]) };
 }
 
@@ -167,8 +164,8 @@ int main(int argc, char *argv[])
         report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");
         report(QStringLiteral("stage: download (HttpFetch, loopback, wall)"), f.download, "ms");
         report(QStringLiteral("stage: download, window thread cpu"), f.downloadCpu, "ms");
-        report(QStringLiteral("stage: parse (Document::loadXml, cpu)"), f.parse, "ms");
-        report(QStringLiteral("stage: items (XPath, text, row, cpu)"), f.items, "ms");
+        report(QStringLiteral("stage: parse alone (Document::loadXml, cpu)"), f.parse, "ms");
+        report(QStringLiteral("stage: read (readFeed: parse, format, rows, cpu)"), f.read, "ms");
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
         report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
         report(QStringLiteral("stage: details (ShowGame, cpu)"), f.details, "ms");

@@ -1,41 +1,11 @@
 #include "feed/feedshape.h"
 
-#include "xml/htmltext.h"
-
 #include <algorithm>
 #include <array>
 
 namespace Feed {
 
 namespace {
-
-// The paths of the feed's parts, in no namespace or through the prefix bound to the rss
-// element's namespace.
-struct FeedPaths
-{
-    QString channels;
-    QString items;
-    QString title;
-    QString description;
-};
-
-const QString feedPrefix = QStringLiteral("feed");
-const FeedPaths plainPaths { QStringLiteral("rss/channel"), QStringLiteral("rss/channel/item"),
-    QStringLiteral("title"), QStringLiteral("description") };
-const FeedPaths namespacedPaths { QStringLiteral("feed:rss/feed:channel"),
-    QStringLiteral("feed:rss/feed:channel/feed:item"), QStringLiteral("feed:title"),
-    QStringLiteral("feed:description") };
-
-const FeedPaths &pathsFor(bool namespaced)
-{
-    return namespaced ? namespacedPaths : plainPaths;
-}
-
-QString childText(const Xml::Node &item, const QString &path)
-{
-    const Xml::Node child = item.selectSingleNode(path);
-    return child.isNull() ? QString() : trimmedXmlSpace(shownText(child.text()));
-}
 
 // windows-1252 at the bytes 0x80 to 0x9F, as the parser's converters have it; 0 where it
 // assigns nothing.
@@ -55,41 +25,19 @@ const std::array<char16_t, 32> &windows1252High()
 
 FeedReader::FeedReader(Xml::Document document)
     : m_document(std::move(document))
-{
-    const QString rssNamespace = m_document.rootNamespaceUri();
-    m_namespaced = !rssNamespace.isEmpty();
-    if (m_namespaced)
-        m_document.setSelectionNamespace(feedPrefix, rssNamespace);
-}
+    , m_root(m_document.root())
+    , m_namespace(m_document.rootNamespaceUri().toUtf8())
+{ }
 
 bool FeedReader::isFeed() const
 {
     return m_document.rootName() == QStringLiteral("rss")
-        && m_document.selectNodes(pathsFor(m_namespaced).channels).length() > 0;
+        && !m_root.child("channel", m_namespace).isNull();
 }
 
 Xml::NodeList FeedReader::items() const
 {
-    return m_document.selectNodes(pathsFor(m_namespaced).items);
-}
-
-QString titleOf(const Xml::Node &item)
-{
-    return childText(item, pathsFor(!item.namespaceUri().isEmpty()).title);
-}
-
-QString descriptionOf(const Xml::Node &item)
-{
-    // The item alone, in a feed of its own, read as readFeed reads every description.
-    const Xml::Node description
-        = item.selectSingleNode(pathsFor(!item.namespaceUri().isEmpty()).description);
-    if (description.isNull())
-        return {};
-    const QString text = description.text();
-    if (!text.contains(u'<') || !Xml::holdsHtmlElement(description.textOutsideCdata()))
-        return trimmedXmlSpace(shownText(text));
-    Xml::HtmlReader html;
-    return trimmedXmlSpace(shownText(html.text(text).value_or(text)));
+    return m_root.childrenAlong({ "channel", "item" }, m_namespace);
 }
 
 QString shownText(QString text)

@@ -2,19 +2,20 @@
 
 #include "xml/document.h"
 
+#include <QByteArray>
 #include <QString>
 
 // How a live-scores RSS document becomes list rows, a count and a detail text.
 namespace Feed {
 
 // The feed in a loaded document: an rss root element, its channels, one item per match
-// (items of every channel in document order), each with a title and a description. All of
-// these are read in the namespace of the rss element, none for ordinary RSS; elements of
-// any other namespace (dc:title, content:encoded, ...) never count.
+// (items of every channel in document order, as rss/channel/item selects them), each with a
+// title and a description. All of these are read in the namespace of the rss element, none
+// for ordinary RSS; elements of any other namespace (dc:title, content:encoded, ...) never
+// count.
 class FeedReader
 {
 public:
-    // Copies share the document, so the prefix bound here serves its items' paths too.
     explicit FeedReader(Xml::Document document);
 
     // An rss root with at least one channel; anything else is another shape than a feed.
@@ -23,13 +24,9 @@ public:
 
 private:
     Xml::Document m_document;
-    bool m_namespaced = false;
+    Xml::Node m_root;
+    QByteArray m_namespace;
 };
-
-// The text of an item's title or description as the window shows it (see readFeed); empty
-// when the item has none. The item comes from FeedReader::items().
-QString titleOf(const Xml::Node &item);
-QString descriptionOf(const Xml::Node &item);
 
 // Text with the C1 controls U+0080 to U+009F read as the windows-1252 characters of those
 // bytes (U+0092 is a right single quote), as the WHATWG Encoding Standard does: feeds that

@@ -377,12 +377,24 @@ Node Node::child(QByteArrayView localName, QByteArrayView namespaceUri) const
 
 NodeList Node::children(QByteArrayView localName, QByteArrayView namespaceUri) const
 {
+    return childrenAlong({ localName }, namespaceUri);
+}
+
+NodeList Node::childrenAlong(
+    std::initializer_list<QByteArrayView> localNames, QByteArrayView namespaceUri) const
+{
     if (isNull())
         throw OperationError("no node");
-    std::vector<xmlNode *> nodes;
-    for (xmlNode *child = m_node->children; child; child = child->next) {
-        if (isElementNamed(child, localName, namespaceUri))
-            nodes.push_back(child);
+    std::vector<xmlNode *> nodes { m_node };
+    for (const QByteArrayView localName : localNames) {
+        std::vector<xmlNode *> next;
+        for (xmlNode *parent : nodes) {
+            for (xmlNode *child = parent->children; child; child = child->next) {
+                if (isElementNamed(child, localName, namespaceUri))
+                    next.push_back(child);
+            }
+        }
+        nodes = std::move(next);
     }
     return NodeList(m_document, std::move(nodes));
 }

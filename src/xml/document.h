@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,6 +45,11 @@ public:
     // name (UTF-8) in that namespace (empty for none). Walks the children, no path.
     Node child(QByteArrayView localName, QByteArrayView namespaceUri) const;
     NodeList children(QByteArrayView localName, QByteArrayView namespaceUri) const;
+    // The elements that a path of child steps with those local names, all in that namespace,
+    // leads to from this one, in document order: {"channel", "item"} takes every item of
+    // every channel, as the XPath "channel/item" would. Walks the children, no path.
+    NodeList childrenAlong(
+        std::initializer_list<QByteArrayView> localNames, QByteArrayView namespaceUri) const;
 
 private:
     friend class Document;
