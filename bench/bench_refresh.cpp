@@ -164,7 +164,8 @@ int main(int argc, char *argv[])
         report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");
         report(QStringLiteral("stage: download (HttpFetch, loopback, wall)"), f.download, "ms");
         report(QStringLiteral("stage: download, window thread cpu"), f.downloadCpu, "ms");
-        report(QStringLiteral("stage: parse alone (Document::loadXml, cpu)"), f.parse, "ms");
+        report(QStringLiteral("stage: parse alone (Document::loadXml, its release, cpu)"), f.parse,
+            "ms");
         report(QStringLiteral("stage: read (readFeed: parse, format, rows, cpu)"), f.read, "ms");
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
         report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
