@@ -45,7 +45,9 @@ done
 DISPLAY=":$(<"$scratch/display")"
 export DISPLAY
 
-env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+# No session bus: on the developer's own, a Stumpticker open on the desktop would take the
+# start over.
+env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
     "$scratch/bin/$wanted_instance" >"$scratch/app.log" 2>&1 &
 app_pid=$!
 
