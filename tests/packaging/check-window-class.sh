@@ -46,8 +46,10 @@ DISPLAY=":$(<"$scratch/display")"
 export DISPLAY
 
 # No session bus: on the developer's own, a Stumpticker open on the desktop would take the
-# start over.
-env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$scratch/runtime" \
+# start over. Settings of its own, so that the developer's feed and window place play no
+# part.
+env -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=xcb \
+    XDG_RUNTIME_DIR="$scratch/runtime" XDG_CONFIG_HOME="$scratch/config" \
     "$scratch/bin/$wanted_instance" >"$scratch/app.log" 2>&1 &
 app_pid=$!
 
