@@ -7,7 +7,6 @@
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
 #include "toolkit/listbox.h"
-#include "xml/document.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -37,8 +36,7 @@ struct Figures
     double first = 0; // the start-up load into a fresh window
     double download = 0;
     double downloadCpu = 0;
-    double parse = 0;
-    double read = 0; // readFeed, the parse included, and the rows
+    double read = 0; // readFeed (the parse, the format, the rows) and the document's release
     double clear = 0;
     double fill = 0;
     double details = 0;
@@ -108,33 +106,25 @@ Figures measure(FeedServer &server, const Sizes &size)
 
         // Processor time of this thread, so that other programs on the machine do not count.
         const double t1 = threadCpuMs();
-        {
-            Xml::Document document;
-            if (!document.loadXml(body))
-                qFatal("the feed does not parse");
-        }
-        const double t2 = threadCpuMs();
         const QStringList rows = rowsOf(body);
-        const double t3 = threadCpuMs();
+        const double t2 = threadCpuMs();
         list.Clear();
-        const double t4 = threadCpuMs();
+        const double t3 = threadCpuMs();
         list.AddItems(rows);
         list.setListIndex(0);
-        const double t5 = threadCpuMs();
+        const double t4 = threadCpuMs();
         form.ShowGame();
-        const double t6 = threadCpuMs();
-        samples["parse"].push_back(t2 - t1);
-        samples["read"].push_back(t3 - t2);
-        samples["clear"].push_back(t4 - t3);
-        samples["fill"].push_back(t5 - t4);
-        samples["details"].push_back(t6 - t5);
+        const double t5 = threadCpuMs();
+        samples["read"].push_back(t2 - t1);
+        samples["clear"].push_back(t3 - t2);
+        samples["fill"].push_back(t4 - t3);
+        samples["details"].push_back(t5 - t4);
         drainEvents();
     }
 
     return { median(samples["wall"]), median(samples["cpu"]), median(samples["settle"]), firstLoad,
-        median(samples["download"]), median(samples["downloadCpu"]), median(samples["parse"]),
-        median(samples["read"]), median(samples["clear"]), median(samples["fill"]),
-        median(samples["details"]) };
+        median(samples["download"]), median(samples["downloadCpu"]), median(samples["read"]),
+        median(samples["clear"]), median(samples["fill"]), median(samples["details"]) };
 }
 
 } // namespace
@@ -164,9 +154,8 @@ int main(int argc, char *argv[])
         report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");
         report(QStringLiteral("stage: download (HttpFetch, loopback, wall)"), f.download, "ms");
         report(QStringLiteral("stage: download, window thread cpu"), f.downloadCpu, "ms");
-        report(QStringLiteral("stage: parse alone (Document::loadXml, its release, cpu)"), f.parse,
-            "ms");
-        report(QStringLiteral("stage: read (readFeed: parse, format, rows, cpu)"), f.read, "ms");
+        report(QStringLiteral("stage: read (readFeed: parse, format, rows; its release, cpu)"),
+            f.read, "ms");
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
         report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
         report(QStringLiteral("stage: details (ShowGame, cpu)"), f.details, "ms");
