@@ -166,9 +166,7 @@ void readRss(const Xml::Document &document, FeedContent &content)
         content.reason = QStringLiteral("not a feed: <rss> without a <channel>");
         return;
     }
-    readRssItems(
-        std::make_shared<const RssDetails>(feed.items(), document.rootNamespaceUri().toUtf8()),
-        content);
+    readRssItems(std::make_shared<const RssDetails>(feed.items(), feed.namespaceUri()), content);
 }
 
 void readRdf(const Xml::Node &root, FeedContent &content)
@@ -241,10 +239,10 @@ public:
             const QJsonValue value = item.value(key);
             if (!value.isString())
                 continue;
-            if (key != QLatin1StringView("content_html"))
-                return detailTail(finished(value.toString()));
+            const QString text = value.toString();
             MarkupReader markup;
-            return detailTail(finished(markup.text(value.toString())));
+            return detailTail(
+                finished(key == QLatin1StringView("content_html") ? markup.text(text) : text));
         }
         return {};
     }

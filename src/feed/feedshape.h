@@ -21,6 +21,9 @@ public:
     // An rss root with at least one channel; anything else is another shape than a feed.
     bool isFeed() const;
     Xml::NodeList items() const;
+    // The rss element's namespace name, in which its channels, items, titles and descriptions
+    // are read; empty for ordinary RSS.
+    const QByteArray &namespaceUri() const { return m_namespace; }
 
 private:
     Xml::Document m_document;
