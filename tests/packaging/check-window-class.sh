@@ -33,7 +33,7 @@ stop_all() {
 trap stop_all EXIT
 
 # Xvfb picks a free display itself, so parallel tests never fight over one.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$scratch/display" \
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
