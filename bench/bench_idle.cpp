@@ -2,7 +2,7 @@
 // load. Only the refresh timer should wake it; the refreshes it starts are counted apart.
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "toolkit/listbox.h"
 
 #include "benchsupport.h"
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int idleMs = 60'000;
 constexpr double goalMs = 10;
-constexpr int refreshIntervalMs = 30'000; // Timer1's interval
+constexpr int refreshIntervalMs = 30'000; // refreshTimer's interval
 constexpr int repaintAllowanceMs = 100;
 
 // Notes the processor time that each refresh takes, from its tick to its end, and what
@@ -29,11 +29,11 @@ constexpr int repaintAllowanceMs = 100;
 class RefreshMeter : public QObject
 {
 public:
-    RefreshMeter(Form1 &form, const FeedServer &server)
+    RefreshMeter(Ui::ScoreWindow &form, const FeedServer &server)
         : m_server(server)
     {
         QCoreApplication::instance()->installEventFilter(this);
-        connect(&form, &Form1::loadFinished, this, [this] {
+        connect(&form, &Ui::ScoreWindow::loadFinished, this, [this] {
             ++m_refreshes;
             // The repaint that the load asks for comes a few milliseconds later; it belongs
             // to the refresh too.
@@ -78,11 +78,11 @@ int main(int argc, char *argv[])
     App::configure(application);
     FeedServer server;
     server.setBody(feedWithItems(30));
-    Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     form.loadAndShow();
     if (!runUntil(
-            &form, &Form1::loadFinished, [&] { form.Timer2_Timer(); }, 20'000)
-        || form.controls().lstGames->listCount() != 30)
+            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, 20'000)
+        || form.controls().matchList->listCount() != 30)
         qFatal("the first load failed");
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -2,8 +2,8 @@
 // thousand items each, to show the high-water mark and that nothing piles up.
 
 #include "app/application.h"
-#include "app/form1.h"
-#include "app/singleinstance.h"
+#include "ui/scorewindow.h"
+#include "desktop/singleinstance.h"
 #include "toolkit/listbox.h"
 
 #include "benchsupport.h"
@@ -30,10 +30,10 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool load(Form1 &form, void (Form1::*handler)())
+bool load(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)())
 {
     const bool finished = runUntil(
-        &form, &Form1::loadFinished, [&] { (form.*handler)(); }, 20'000);
+        &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 20'000);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return finished;
@@ -53,20 +53,20 @@ int main(int argc, char *argv[])
     App::configure(application);
     // As the program does at start, on whatever session bus the bench runs with.
     // A name of the bench's own, so that a Stumpticker open on the desktop takes nothing over.
-    App::SingleInstance instance(
-        App::SingleInstance::sessionBus(), App::applicationId() + QStringLiteral(".bench"));
-    if (instance.start(std::nullopt, {}) == App::SingleInstance::Start::HandedOver)
+    Desktop::SingleInstance instance(
+        Desktop::SingleInstance::sessionBus(), Desktop::applicationId() + QStringLiteral(".bench"));
+    if (instance.start(std::nullopt, {}) == Desktop::SingleInstance::Start::HandedOver)
         qFatal("another bench owns the name: let it finish before measuring");
     FeedServer server;
     server.setBody(feedWithItems(30));
-    Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     form.loadAndShow();
     settle(300);
     heading(
         QStringLiteral("Resident memory (whole process, the bench's own feed server included)"));
     reportMemory(QStringLiteral("after start"), memory());
 
-    if (!load(form, &Form1::Timer2_Timer) || form.controls().lstGames->listCount() != 30)
+    if (!load(form, &Ui::ScoreWindow::onStartupTimer) || form.controls().matchList->listCount() != 30)
         qFatal("the first load failed");
     reportMemory(QStringLiteral("after the first load (30 items)"), memory());
 
@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     std::vector<double> rss;
     std::vector<double> heap;
     for (int run = 1; run <= loads; ++run) {
-        if (!load(form, &Form1::Timer1_Timer) || form.controls().lstGames->listCount() != 1000)
+        if (!load(form, &Ui::ScoreWindow::onRefreshTimer) || form.controls().matchList->listCount() != 1000)
             qFatal("load %d failed", run);
         if (run == settledAfter)
             settled = memory();

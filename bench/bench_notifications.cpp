@@ -5,8 +5,8 @@
 // private bus that starts no service by itself.
 
 #include "app/application.h"
-#include "app/form1.h"
-#include "app/scorenotices.h"
+#include "ui/scorewindow.h"
+#include "desktop/scorenotices.h"
 #include "desktop/notifier.h"
 #include "toolkit/listbox.h"
 
@@ -80,19 +80,19 @@ int child(int argc, char *argv[], bool switchedOn)
     App::configure(application);
     FeedServer server;
     server.setBody(feedBody(false));
-    Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     form.setNotifyOnScoreChanges(switchedOn);
     form.loadAndShow();
     // A load's time from the tick to its end, and the window thread's processor time in it.
-    const auto load = [&form](void (Form1::*handler)()) {
+    const auto load = [&form](void (Ui::ScoreWindow::*handler)()) {
         const double start = monotonicMs();
         const double startCpu = threadCpuMs();
         if (!runUntil(
-                &form, &Form1::loadFinished, [&] { (form.*handler)(); }, 20'000))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 20'000))
             qFatal("a load did not finish");
         return std::pair(monotonicMs() - start, threadCpuMs() - startCpu);
     };
-    load(&Form1::Timer2_Timer);
+    load(&Ui::ScoreWindow::onStartupTimer);
     QWidget otherWork;
     otherWork.show();
     otherWork.activateWindow();
@@ -108,14 +108,14 @@ int child(int argc, char *argv[], bool switchedOn)
         &form.scoreNotices().notifier(), &Desktop::Notifier::shown, [&shown] { ++shown; });
     for (int run = 1; run <= loads; ++run) {
         server.setBody(feedBody(run % 2 == 1));
-        const auto [wall, cpu] = load(&Form1::Timer1_Timer);
+        const auto [wall, cpu] = load(&Ui::ScoreWindow::onRefreshTimer);
         loadMs.push_back(wall);
         loadCpuMs.push_back(cpu);
         // A refresh comes every 30 s; a short pause lets the service answer meanwhile.
         waitUntil([] { return false; }, 30);
         // Processor time of the window's thread: what the click and the paint cost it.
         double start = threadCpuMs();
-        form.lstGames_Click();
+        form.onMatchClicked();
         clickMs.push_back(threadCpuMs() - start);
         start = threadCpuMs();
         form.repaint();

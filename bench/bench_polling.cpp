@@ -6,7 +6,7 @@
 // passes on a clock of the bench's own.
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -82,21 +82,21 @@ TestResponse responseFor(const Run &run, int version)
 Figures measure(const Run &run)
 {
     HttpTestServer server;
-    Form1 form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     form.loadAndShow();
     Figures figures;
     for (int poll = 0; poll < polls; ++poll) {
         if (poll % pollsPerChange == 0)
             server.setResponse(feedPath, responseFor(run, poll / pollsPerChange));
         // The first poll is the start-up load, the others the refresh ticks.
-        const auto tick = poll == 0 ? &Form1::Timer2_Timer : &Form1::Timer1_Timer;
+        const auto tick = poll == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Form1::loadFinished, [&] { (form.*tick)(); }, loadTimeoutMs))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*tick)(); }, loadTimeoutMs))
             qFatal("a poll did not finish");
         const double cpu = threadCpuMs() - cpu0;
-        const QString details = form.controls().lblStatus->caption();
-        if (form.controls().lblBr->caption() != Texts::doneBanner
+        const QString details = form.controls().scoreDetails->caption();
+        if (form.controls().progressLine->caption() != Texts::doneBanner
             || !details.endsWith(" +" + QString::number(poll / pollsPerChange)))
             qFatal("poll %d does not show the feed's version: %s", poll, qPrintable(details));
         const bool full = server.statuses(feedPath).back() == 200;
@@ -122,18 +122,18 @@ int requestsInAnHour(const QByteArray &retryAfter)
     server.setResponse(feedPath, busy);
     const QDateTime start = QDateTime::currentDateTimeUtc();
     QDateTime now = start;
-    Form1 form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     form.setClock([&now] { return now; });
     form.loadAndShow();
-    const auto at = [&](int second, void (Form1::*handler)()) {
+    const auto at = [&](int second, void (Ui::ScoreWindow::*handler)()) {
         now = start.addSecs(second);
         (form.*handler)();
         if (!waitUntil([&] { return !form.isLoading(); }, loadTimeoutMs))
             qFatal("a poll did not finish");
     };
-    at(Texts::startDelayMs / 1000, &Form1::Timer2_Timer);
+    at(Texts::startDelayMs / 1000, &Ui::ScoreWindow::onStartupTimer);
     for (int second = Texts::refreshSeconds; second < 3600; second += Texts::refreshSeconds)
-        at(second, &Form1::Timer1_Timer);
+        at(second, &Ui::ScoreWindow::onRefreshTimer);
     return server.totalRequests();
 }
 

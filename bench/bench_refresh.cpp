@@ -2,7 +2,7 @@
 // the longest feeds the list takes.
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
@@ -30,7 +30,7 @@ struct Sizes
 
 struct Figures
 {
-    double wall = 0; // Timer1_Timer to loadFinished
+    double wall = 0; // onRefreshTimer to loadFinished
     double cpu = 0; // the window thread's processor time over the same span
     double settle = 0; // the events a load leaves behind (layout, paint)
     double first = 0; // the start-up load into a fresh window
@@ -65,15 +65,15 @@ Figures measure(FeedServer &server, const Sizes &size)
 {
     const QByteArray body = feedWithItems(size.items);
     server.setBody(body);
-    Form1 form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     form.loadAndShow();
     drainEvents();
-    Toolkit::ListBox &list = *form.controls().lstGames;
+    Toolkit::ListBox &list = *form.controls().matchList;
 
     // The first load into a fresh window also pays for memory that later loads reuse.
     const double first0 = monotonicMs();
     if (!runUntil(
-            &form, &Form1::loadFinished, [&] { form.Timer2_Timer(); }, loadTimeoutMs)
+            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, loadTimeoutMs)
         || list.listCount() != std::min(size.items, Feed::maxRows))
         qFatal("the start-up load of %d items failed", size.items);
     const double firstLoad = monotonicMs() - first0;
@@ -84,7 +84,7 @@ Figures measure(FeedServer &server, const Sizes &size)
         const double wall0 = monotonicMs();
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Form1::loadFinished, [&] { form.Timer1_Timer(); }, loadTimeoutMs))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); }, loadTimeoutMs))
             qFatal("a refresh did not finish");
         const double wall1 = monotonicMs();
         const double cpu1 = threadCpuMs();
@@ -108,12 +108,12 @@ Figures measure(FeedServer &server, const Sizes &size)
         const double t1 = threadCpuMs();
         const QStringList rows = rowsOf(body);
         const double t2 = threadCpuMs();
-        list.Clear();
+        list.clearRows();
         const double t3 = threadCpuMs();
-        list.AddItems(rows);
+        list.addRows(rows);
         list.setListIndex(0);
         const double t4 = threadCpuMs();
-        form.ShowGame();
+        form.showChosenMatch();
         const double t5 = threadCpuMs();
         samples["read"].push_back(t2 - t1);
         samples["clear"].push_back(t3 - t2);
@@ -148,7 +148,7 @@ int main(int argc, char *argv[])
         const QString goalText = goal > 0 ? QStringLiteral("< %1 ms").arg(goal) : QString();
         const Verdict met = goal > 0 ? verdict(f.wall < goal) : Verdict::None;
         report(
-            QStringLiteral("LoadGames + ShowGame, end to end (wall)"), f.wall, "ms", goalText, met);
+            QStringLiteral("LoadGames + showChosenMatch, end to end (wall)"), f.wall, "ms", goalText, met);
         report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
         report(QStringLiteral("  events left behind (layout, paint)"), f.settle, "ms");
         report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");
@@ -158,7 +158,7 @@ int main(int argc, char *argv[])
             f.read, "ms");
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
         report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
-        report(QStringLiteral("stage: details (ShowGame, cpu)"), f.details, "ms");
+        report(QStringLiteral("stage: details (showChosenMatch, cpu)"), f.details, "ms");
     }
 
     heading(QStringLiteral("Growth with the item count: cost of 1,000 more items, ms"));

@@ -2,7 +2,7 @@
 // download trickles in for ten seconds and the load then completes or fails.
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -107,16 +107,16 @@ struct Outcome
 // load is the start-up one, the rest are refreshes.
 Outcome run(const QUrl &feed, const Net::FetchLimits &limits, int loads)
 {
-    Form1 form(feed, QUrl(QStringLiteral("http://127.0.0.1:1/")), limits);
+    Ui::ScoreWindow form(feed, QUrl(QStringLiteral("http://127.0.0.1:1/")), limits);
     form.loadAndShow();
     QCoreApplication::processEvents();
     LatenessProbe probe;
     const double t0 = monotonicMs();
     probe.start();
     for (int load = 0; load < loads; ++load) {
-        const auto handler = load == 0 ? &Form1::Timer2_Timer : &Form1::Timer1_Timer;
+        const auto handler = load == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
         if (!runUntil(
-                &form, &Form1::loadFinished, [&] { (form.*handler)(); }, 60'000))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 60'000))
             qFatal("a load did not end");
     }
     // The paint and layout that the load left behind fall due here.
@@ -125,7 +125,7 @@ Outcome run(const QUrl &feed, const Net::FetchLimits &limits, int loads)
     probe.stop();
     return { (monotonicMs() - t0) / 1000, maximum(probe.lateness()), probe.worstAt() / 1000,
         probe.worstRan(), maximum(probe.ownLateness()), percentile(probe.lateness(), 0.99),
-        form.controls().lblBr->caption(), form.controls().lstGames->listCount() };
+        form.controls().progressLine->caption(), form.controls().matchList->listCount() };
 }
 
 void print(const QString &name, const Outcome &outcome, bool judged, bool shouldSucceed)

@@ -5,10 +5,10 @@
 
 #include "addresses.h"
 #include "app/application.h"
-#include "app/feedchoice.h"
-#include "app/form1.h"
-#include "app/scorenotices.h"
-#include "app/singleinstance.h"
+#include "app/settings.h"
+#include "ui/scorewindow.h"
+#include "desktop/scorenotices.h"
+#include "desktop/singleinstance.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -27,7 +27,7 @@ using namespace Bench;
 namespace {
 
 constexpr int childRuns = 9;
-constexpr int startupDelayMs = 1000; // Timer2's interval
+constexpr int startupDelayMs = 1000; // startupTimer's interval
 
 // Times of a child's milestones on the boot-time clock.
 struct Milestones
@@ -52,15 +52,15 @@ struct Milestones
 class StartupProbe : public QObject
 {
 public:
-    StartupProbe(Form1 &form, Milestones &times, bool exitAtPaint)
+    StartupProbe(Ui::ScoreWindow &form, Milestones &times, bool exitAtPaint)
         : m_form(form)
         , m_times(times)
         , m_exitAtPaint(exitAtPaint)
     {
         form.installEventFilter(this);
-        // Application-wide, so the tick is seen before Form1's handler runs.
+        // Application-wide, so the tick is seen before Ui::ScoreWindow's handler runs.
         QCoreApplication::instance()->installEventFilter(this);
-        connect(&form, &Form1::loadFinished, this, [this] {
+        connect(&form, &Ui::ScoreWindow::loadFinished, this, [this] {
             if (m_times.loaded < 0) {
                 m_times.loaded = bootTimeMs();
                 QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -89,7 +89,7 @@ protected:
     }
 
 private:
-    Form1 &m_form;
+    Ui::ScoreWindow &m_form;
     Milestones &m_times;
     bool m_exitAtPaint;
 };
@@ -106,12 +106,12 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     App::configure(application);
     times.configured = bootTimeMs();
     // A name of the bench's own, so that a Stumpticker open on the desktop takes nothing over.
-    App::SingleInstance instance(
-        App::SingleInstance::sessionBus(), App::applicationId() + QStringLiteral(".bench"));
-    if (instance.start(std::nullopt, {}) == App::SingleInstance::Start::HandedOver)
+    Desktop::SingleInstance instance(
+        Desktop::SingleInstance::sessionBus(), Desktop::applicationId() + QStringLiteral(".bench"));
+    if (instance.start(std::nullopt, {}) == Desktop::SingleInstance::Start::HandedOver)
         qFatal("another bench owns the name: let it finish before measuring");
     times.claimed = bootTimeMs();
-    Form1 form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    Ui::ScoreWindow form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
     times.constructed = bootTimeMs();
     StartupProbe probe(form, times, exitAtPaint);
@@ -192,7 +192,7 @@ int drive(int argc, char *argv[])
     report(QStringLiteral("  App::configure"), median(figures["configured"]), "ms");
     report(
         QStringLiteral("  one window per session (session bus)"), median(figures["claimed"]), "ms");
-    report(QStringLiteral("  Form1 constructed"), median(figures["constructed"]), "ms");
+    report(QStringLiteral("  Ui::ScoreWindow constructed"), median(figures["constructed"]), "ms");
     report(QStringLiteral("  loadAndShow"), median(figures["shown"]), "ms");
     report(QStringLiteral("  shown to first paint"), median(figures["painted"]), "ms");
     report(QStringLiteral("process start to first load, less the start-up delay"),

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
-#include "app/feedchoice.h"
-#include "app/form1.h"
+#include "app/settings.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -323,24 +323,24 @@ void TestCommandLine::windowWithoutAnAddress()
 {
     QFETCH(QString, whyNone);
 
-    Form1 form(Feed::FeedAddress(QUrl(), whyNone), QUrl("http://127.0.0.1:1/"));
+    Ui::ScoreWindow form(Feed::FeedAddress(QUrl(), whyNone), QUrl("http://127.0.0.1:1/"));
     form.loadAndShow();
-    const Ui::Form1Controls &c = form.controls();
-    QCOMPARE(c.lblBr->caption(), whyNone);
+    const Ui::WindowControls &c = form.controls();
+    QCOMPARE(c.progressLine->caption(), whyNone);
     // The whole text shows on the progress line's one line.
-    QVERIFY(c.lblBr->fontMetrics().horizontalAdvance(whyNone) <= c.lblBr->contentsRect().width());
+    QVERIFY(c.progressLine->fontMetrics().horizontalAdvance(whyNone) <= c.progressLine->contentsRect().width());
 
     // The ticks change nothing: no load starts and the line keeps saying why.
-    form.Timer2_Timer();
+    form.onStartupTimer();
     QVERIFY(!form.isLoading());
-    form.Timer1_Timer();
-    form.Timer1_Timer();
+    form.onRefreshTimer();
+    form.onRefreshTimer();
     QVERIFY(!form.isLoading());
     QTest::qWait(50);
-    QCOMPARE(c.lblBr->caption(), whyNone);
-    QCOMPARE(c.lstGames->listCount(), 0);
-    QCOMPARE(c.lblTotGame->caption(), "");
-    QCOMPARE(c.lblStatus->caption(), "");
+    QCOMPARE(c.progressLine->caption(), whyNone);
+    QCOMPARE(c.matchList->listCount(), 0);
+    QCOMPARE(c.matchCount->caption(), "");
+    QCOMPARE(c.scoreDetails->caption(), "");
 }
 
 void TestCommandLine::programFetchesTheChosenFeed_data()

@@ -3,7 +3,7 @@
 // --verbose's rules. The loads are the window's own, through the real fetch, against servers
 // on 127.0.0.1; the lines are caught on their way to stderr.
 
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 
@@ -60,7 +60,7 @@ QList<LogLine> warnings()
 }
 
 // The lines that one load of the window said.
-QList<LogLine> linesOf(Form1 &form, void (Form1::*handler)())
+QList<LogLine> linesOf(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)())
 {
     logged().clear();
     if (!runLoad(form, handler, 20'000))
@@ -169,10 +169,10 @@ void TestFailureLog::eachReasonOnce()
         server.serve(feedPath, testData(failure));
     }
 
-    Form1 form(address, QUrl("http://127.0.0.1:1/publisher"), limits);
+    Ui::ScoreWindow form(address, QUrl("http://127.0.0.1:1/publisher"), limits);
     form.loadAndShow();
-    const QList<LogLine> first = linesOf(form, &Form1::Timer2_Timer);
-    QCOMPARE(form.controls().lblBr->caption(), Texts::unavailableBanner);
+    const QList<LogLine> first = linesOf(form, &Ui::ScoreWindow::onStartupTimer);
+    QCOMPARE(form.controls().progressLine->caption(), Texts::unavailableBanner);
     QCOMPARE(first.size(), 1);
     const LogLine &line = first.front();
     QCOMPARE(line.category, category);
@@ -181,33 +181,33 @@ void TestFailureLog::eachReasonOnce()
     QVERIFY(!line.message.contains(u'\n'));
 
     // The same failure again says nothing.
-    QCOMPARE(linesOf(form, &Form1::Timer1_Timer).size(), 0);
-    QCOMPARE(linesOf(form, &Form1::Timer1_Timer).size(), 0);
+    QCOMPARE(linesOf(form, &Ui::ScoreWindow::onRefreshTimer).size(), 0);
+    QCOMPARE(linesOf(form, &Ui::ScoreWindow::onRefreshTimer).size(), 0);
 }
 
 void TestFailureLog::aChangedReasonIsSaidAgain()
 {
     HttpTestServer server;
-    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
-    const auto said = [&](void (Form1::*handler)()) {
+    const auto said = [&](void (Ui::ScoreWindow::*handler)()) {
         QStringList messages;
         for (const LogLine &line : linesOf(form, handler))
             messages.append(line.message.section(QStringLiteral(": "), 1));
         return messages;
     };
 
-    QCOMPARE(said(&Form1::Timer2_Timer), QStringList { "HTTP 404 Not Found" });
+    QCOMPARE(said(&Ui::ScoreWindow::onStartupTimer), QStringList { "HTTP 404 Not Found" });
     server.serve(feedPath, "oops", 500, "text/plain");
-    QCOMPARE(said(&Form1::Timer1_Timer), QStringList { "HTTP 500 Internal Server Error" });
-    QCOMPARE(said(&Form1::Timer1_Timer), QStringList());
+    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
+    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList());
     server.serve(feedPath, catalog);
-    QCOMPARE(said(&Form1::Timer1_Timer).size(), 1);
+    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer).size(), 1);
     // A load that lists the feed ends the reason: the next failure is said again.
     server.serve(feedPath, testData("three.xml"));
-    QCOMPARE(said(&Form1::Timer1_Timer), QStringList());
+    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList());
     server.serve(feedPath, "oops", 500, "text/plain");
-    QCOMPARE(said(&Form1::Timer1_Timer), QStringList { "HTTP 500 Internal Server Error" });
+    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
 }
 
 void TestFailureLog::verboseRulesShowEveryLoad()
@@ -220,9 +220,9 @@ void TestFailureLog::verboseRulesShowEveryLoad()
     tagged.headers = { { "Content-Type", "application/rss+xml" }, { "ETag", "\"v1\"" } };
     tagged.answersConditions = true;
     server.setResponse(feedPath, tagged);
-    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
-    const auto infoOf = [&](void (Form1::*handler)()) {
+    const auto infoOf = [&](void (Ui::ScoreWindow::*handler)()) {
         linesOf(form, handler);
         QStringList messages;
         for (const LogLine &line : logged()) {
@@ -234,14 +234,14 @@ void TestFailureLog::verboseRulesShowEveryLoad()
     const QString address = server.url(feedPath).toString();
     const qsizetype size = testData("three.xml").size();
 
-    const QStringList full = infoOf(&Form1::Timer2_Timer);
+    const QStringList full = infoOf(&Ui::ScoreWindow::onStartupTimer);
     QCOMPARE(full.size(), 1);
     QVERIFY2(
         full.front().startsWith(address + QStringLiteral(": HTTP 200, %1 bytes in ").arg(size)),
         qPrintable(full.front()));
     QVERIFY(full.front().endsWith(" ms"));
 
-    const QStringList notModified = infoOf(&Form1::Timer1_Timer);
+    const QStringList notModified = infoOf(&Ui::ScoreWindow::onRefreshTimer);
     QCOMPARE(notModified.size(), 1);
     QVERIFY2(notModified.front().startsWith(address + ": HTTP 304 Not Modified in "),
         qPrintable(notModified.front()));
@@ -249,7 +249,7 @@ void TestFailureLog::verboseRulesShowEveryLoad()
         QStringLiteral("the kept body of %1 bytes is read again").arg(size)));
 
     server.serve(feedPath, "oops", 500, "text/plain");
-    const QStringList failed = infoOf(&Form1::Timer1_Timer);
+    const QStringList failed = infoOf(&Ui::ScoreWindow::onRefreshTimer);
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.front().contains(": failed after ")
             && failed.front().endsWith("ms: HTTP 500 Internal Server Error"),

@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -53,15 +53,15 @@ private:
     QPoint inWindow(const QWidget *widget, QPoint at) const;
 
     std::unique_ptr<HttpTestServer> m_server;
-    std::unique_ptr<Form1> m_form;
-    const Ui::Form1Controls *c = nullptr;
+    std::unique_ptr<Ui::ScoreWindow> m_form;
+    const Ui::WindowControls *c = nullptr;
 };
 
 void TestInteractions::init()
 {
     m_server = std::make_unique<HttpTestServer>();
     m_server->serve(feedPath, testData("three.xml"));
-    m_form = std::make_unique<Form1>(m_server->url(feedPath), publisher);
+    m_form = std::make_unique<Ui::ScoreWindow>(m_server->url(feedPath), publisher);
     c = &m_form->controls();
     m_form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -76,10 +76,10 @@ void TestInteractions::cleanup()
 
 void TestInteractions::loadThreeMatches()
 {
-    QSignalSpy finished(m_form.get(), &Form1::loadFinished);
-    m_form->Timer2_Timer();
+    QSignalSpy finished(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    m_form->onStartupTimer();
     QVERIFY(finished.wait(10'000));
-    QCOMPARE(c->lstGames->listIndex(), 0);
+    QCOMPARE(c->matchList->listIndex(), 0);
 }
 
 void TestInteractions::hover(QWidget *widget, QPoint at)
@@ -111,37 +111,37 @@ void TestInteractions::choosingARowShowsItsMatch()
     QFETCH(int, row);
     loadThreeMatches();
     if (keys.isEmpty()) {
-        QTest::mouseClick(c->lstGames->viewport(), Qt::LeftButton, {},
-            c->lstGames->visualItemRect(c->lstGames->item(row)).center());
+        QTest::mouseClick(c->matchList->viewport(), Qt::LeftButton, {},
+            c->matchList->visualItemRect(c->matchList->item(row)).center());
     } else {
-        c->lstGames->setFocus();
+        c->matchList->setFocus();
         for (int key : keys)
-            QTest::keyClick(c->lstGames, Qt::Key(key));
+            QTest::keyClick(c->matchList, Qt::Key(key));
     }
-    QCOMPARE(c->lstGames->listIndex(), row);
-    QCOMPARE(m_form->fields().intSelGame, row);
-    QCOMPARE(m_form->fields().strSelGame.value_or("?"), c->lstGames->item(row)->text());
-    QVERIFY(c->lblStatus->caption().startsWith(
-        "MATCH : " + c->lstGames->item(row)->text().toUpper() + "\r\n\r\n"));
+    QCOMPARE(c->matchList->listIndex(), row);
+    QCOMPARE(m_form->feed().chosenMatch().row, row);
+    QCOMPARE(m_form->feed().chosenMatch().text.value_or("?"), c->matchList->item(row)->text());
+    QVERIFY(c->scoreDetails->caption().startsWith(
+        "MATCH : " + c->matchList->item(row)->text().toUpper() + "\r\n\r\n"));
 }
 
 void TestInteractions::choiceIsStoredEvenWhenNothingCanBeShown()
 {
     // Rows that no load has listed: there is no item behind them to show.
-    c->lblStatus->setCaption("earlier text");
-    c->lstGames->AddItems({ "first", "second" });
-    c->lstGames->setEnabled(true);
-    QTest::mouseClick(c->lstGames->viewport(), Qt::LeftButton, {},
-        c->lstGames->visualItemRect(c->lstGames->item(1)).center());
-    QCOMPARE(m_form->fields().intSelGame, 1);
-    QCOMPARE(c->lblStatus->caption(), "earlier text");
+    c->scoreDetails->setCaption("earlier text");
+    c->matchList->addRows({ "first", "second" });
+    c->matchList->setEnabled(true);
+    QTest::mouseClick(c->matchList->viewport(), Qt::LeftButton, {},
+        c->matchList->visualItemRect(c->matchList->item(1)).center());
+    QCOMPARE(m_form->feed().chosenMatch().row, 1);
+    QCOMPARE(c->scoreDetails->caption(), "earlier text");
 
     // The next load selects the stored row number again.
-    m_form->Timer2_Timer();
-    QSignalSpy finished(m_form.get(), &Form1::loadFinished);
+    m_form->onStartupTimer();
+    QSignalSpy finished(m_form.get(), &Ui::ScoreWindow::loadFinished);
     QVERIFY(finished.wait(10'000));
-    QCOMPARE(c->lstGames->listIndex(), 1);
-    QVERIFY(c->lblStatus->caption().startsWith("MATCH : ENGLAND V PAKISTAN"));
+    QCOMPARE(c->matchList->listIndex(), 1);
+    QVERIFY(c->scoreDetails->caption().startsWith("MATCH : ENGLAND V PAKISTAN"));
 }
 
 void TestInteractions::theChoiceStays_data()
@@ -169,14 +169,14 @@ void TestInteractions::theChoiceStays()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, row);
     loadThreeMatches();
-    QWidget *rows = c->lstGames->viewport();
+    QWidget *rows = c->matchList->viewport();
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
-        inWindow(rows, c->lstGames->visualItemRect(c->lstGames->item(1)).center()));
-    const QString details = c->lblStatus->caption();
+        inWindow(rows, c->matchList->visualItemRect(c->matchList->item(1)).center()));
+    const QString details = c->scoreDetails->caption();
     QVERIFY(details.startsWith("MATCH : ENGLAND V PAKISTAN"));
-    QSignalSpy clicks(c->lstGames, &Toolkit::ListBox::click);
+    QSignalSpy clicks(c->matchList, &Toolkit::ListBox::click);
 
-    const QPoint at = c->lstGames->visualItemRect(c->lstGames->item(row)).center();
+    const QPoint at = c->matchList->visualItemRect(c->matchList->item(row)).center();
     if (gesture == "Space")
         QTest::keyClick(m_form->windowHandle(), Qt::Key_Space, modifiers);
     else if (gesture == "double click")
@@ -184,11 +184,11 @@ void TestInteractions::theChoiceStays()
     else
         QTest::mouseClick(m_form->windowHandle(), button, modifiers, inWindow(rows, at));
 
-    QCOMPARE(c->lstGames->listIndex(), 1);
+    QCOMPARE(c->matchList->listIndex(), 1);
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(m_form->fields().intSelGame, 1);
-    QCOMPARE(m_form->fields().strSelGame.value_or("?"), c->lstGames->item(1)->text());
-    QCOMPARE(c->lblStatus->caption(), details);
+    QCOMPARE(m_form->feed().chosenMatch().row, 1);
+    QCOMPARE(m_form->feed().chosenMatch().text.value_or("?"), c->matchList->item(1)->text());
+    QCOMPARE(c->scoreDetails->caption(), details);
 }
 
 void TestInteractions::onlyTheLeftButtonDrags_data()
@@ -211,36 +211,36 @@ void TestInteractions::onlyTheLeftButtonDrags()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(bool, drags);
     const QPoint start = m_form->pos();
-    QTest::mousePress(c->Label1, button, modifiers, QPoint(100, 7));
-    QTest::mouseMove(c->Label1, QPoint(130, 27));
-    QTest::mouseRelease(c->Label1, button, modifiers, QPoint(130, 27));
+    QTest::mousePress(c->titleStrip, button, modifiers, QPoint(100, 7));
+    QTest::mouseMove(c->titleStrip, QPoint(130, 27));
+    QTest::mouseRelease(c->titleStrip, button, modifiers, QPoint(130, 27));
     QCOMPARE(m_form->pos(), drags ? start + QPoint(30, 20) : start);
     // Once the button is up the window stays put.
-    QTest::mouseMove(c->Label1, QPoint(50, 5));
+    QTest::mouseMove(c->titleStrip, QPoint(50, 5));
     QCOMPARE(m_form->pos(), drags ? start + QPoint(30, 20) : start);
 }
 
 void TestInteractions::hoverFrameFollowsThePointer()
 {
-    auto frame = [this] { return c->Label2->borderStyle(); };
+    auto frame = [this] { return c->closeSpot->borderStyle(); };
     QCOMPARE(frame(), 0);
-    hover(c->Label2, { 10, 9 });
+    hover(c->closeSpot, { 10, 9 });
     QCOMPARE(frame(), 1);
     // Up over the coloured bar and out: the frame stays.
     hover(m_form.get(), { 535, 1 });
     QCOMPARE(frame(), 1);
     // Other controls never change it.
     for (QWidget *other :
-        std::initializer_list<QWidget *> { c->lstGames->viewport(), c->Image2, c->Image1, c->Label3,
-            c->Label4, c->lblStatus, c->lblTotGame, c->Label9, c->Label10, c->lblBr })
+        std::initializer_list<QWidget *> { c->matchList->viewport(), c->publisherLogo, c->titleIcon, c->listHeading,
+            c->tagline, c->scoreDetails, c->matchCount, c->creditLine, c->detailsCaption, c->progressLine })
         hover(other);
     QCOMPARE(frame(), 1);
     // The bare window surface and the title take it off.
     hover(m_form.get(), { 100, 72 });
     QCOMPARE(frame(), 0);
-    hover(c->Label2, { 10, 9 });
+    hover(c->closeSpot, { 10, 9 });
     QCOMPARE(frame(), 1);
-    hover(c->Label1, { 200, 7 });
+    hover(c->titleStrip, { 200, 7 });
     QCOMPARE(frame(), 0);
     // The hot-spot's two top rows belong to the bar.
     hover(m_form.get(), { 535, 0 });
@@ -272,14 +272,12 @@ void TestInteractions::logoOpensThePublishersSite()
 {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
-    const QString before = c->lblStatus->caption() + c->lblBr->caption();
-    QTest::mouseClick(c->Image2, Qt::LeftButton, {}, QPoint(12, 12));
+    const QString before = c->scoreDetails->caption() + c->progressLine->caption();
+    QTest::mouseClick(c->publisherLogo, Qt::LeftButton, {}, QPoint(12, 12));
     QDesktopServices::unsetUrlHandler("http");
     QCOMPARE(recorder.opened, QList<QUrl> { publisher });
-    QCOMPARE(c->lblStatus->caption() + c->lblBr->caption(), before);
+    QCOMPARE(c->scoreDetails->caption() + c->progressLine->caption(), before);
     QVERIFY(m_form->isVisible());
-    // Parameters belong to documents, which the window never opens.
-    QVERIFY(!m_form->ShellOpen(publisher.toString(), "", Form1::SW_SHOWMAXIMIZED));
 }
 
 void TestInteractions::aDoubleClickIsOneClick_data()

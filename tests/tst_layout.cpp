@@ -1,5 +1,5 @@
 #include "app/application.h"
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -97,7 +97,7 @@ private slots:
     void darkSchemeShowsTheLightOnesWindow();
 
 private:
-    std::unique_ptr<Form1> makeForm();
+    std::unique_ptr<Ui::ScoreWindow> makeForm();
 
     QPalette m_lightPalette; // Qt's own, on a desktop that hands it no colours
     QPalette m_desktopPalette;
@@ -119,9 +119,9 @@ void TestLayout::cleanup()
     QApplication::setPalette(m_desktopPalette);
 }
 
-std::unique_ptr<Form1> TestLayout::makeForm()
+std::unique_ptr<Ui::ScoreWindow> TestLayout::makeForm()
 {
-    auto form = std::make_unique<Form1>(
+    auto form = std::make_unique<Ui::ScoreWindow>(
         QUrl("http://127.0.0.1:1" + feedPath), QUrl("http://127.0.0.1:1/"));
     form->loadAndShow();
     if (!QTest::qWaitForWindowExposed(form.get()))
@@ -257,7 +257,7 @@ void TestLayout::stackingAndTabOrder()
     }
     QCOMPARE(focusable.size(), 1);
     QCOMPARE(focusable.first()->objectName(), "lstGames");
-    const auto *list = form->controls().lstGames;
+    const auto *list = form->controls().matchList;
     QCOMPARE(list->toolTip(), "Watch Live Score of a Selected Match");
     QCOMPARE(list->accessibleDescription(), list->toolTip());
     QCOMPARE(list->accessibleName(), "Today's Live Matches");
@@ -272,29 +272,29 @@ void TestLayout::stackingAndTabOrder()
 void TestLayout::imagesStretchTheirPictures()
 {
     const auto form = makeForm();
-    const Ui::Form1Controls &c = form->controls();
-    QCOMPARE(c.Image1->geometry(), QRect(4, 4, 14, 14));
-    QCOMPARE(c.Image2->geometry(), QRect(498, 154, 25, 25));
-    QVERIFY(c.Image1->hasScaledContents() && c.Image2->hasScaledContents());
-    QCOMPARE(c.Image1->picture().size(), QSize(32, 32));
-    QCOMPARE(c.Image2->picture().size(), QSize(50, 40));
-    QCOMPARE(c.Image2->toolTip(), "Visit Delvelopers Website");
-    QCOMPARE(c.Image2->accessibleDescription(), "Visit Delvelopers Website");
-    QCOMPARE(c.Image1->toolTip(), "");
+    const Ui::WindowControls &c = form->controls();
+    QCOMPARE(c.titleIcon->geometry(), QRect(4, 4, 14, 14));
+    QCOMPARE(c.publisherLogo->geometry(), QRect(498, 154, 25, 25));
+    QVERIFY(c.titleIcon->hasScaledContents() && c.publisherLogo->hasScaledContents());
+    QCOMPARE(c.titleIcon->picture().size(), QSize(32, 32));
+    QCOMPARE(c.publisherLogo->picture().size(), QSize(50, 40));
+    QCOMPARE(c.publisherLogo->toolTip(), "Visit Delvelopers Website");
+    QCOMPARE(c.publisherLogo->accessibleDescription(), "Visit Delvelopers Website");
+    QCOMPARE(c.titleIcon->toolTip(), "");
 }
 
 void TestLayout::listShowsTwoRowsAndScrollsForMore()
 {
     const auto form = makeForm();
-    auto *list = form->controls().lstGames;
-    list->AddItems({ "Australia v India ", "England v Pakistan " });
+    auto *list = form->controls().matchList;
+    list->addRows({ "Australia v India ", "England v Pakistan " });
     QTest::qWait(20);
     QVERIFY(!list->verticalScrollBar()->isVisible());
     QCOMPARE(list->visualItemRect(list->item(0)), QRect(0, 0, list->viewport()->width(), 13));
     QCOMPARE(list->visualItemRect(list->item(1)).bottom(), 25);
     QCOMPARE(list->viewport()->geometry(), QRect(1, 1, 333, 26));
 
-    list->AddItem("South Africa v New Zealand");
+    list->addRow("South Africa v New Zealand");
     QTest::qWait(20);
     QTRY_VERIFY(list->verticalScrollBar()->isVisible());
     // Inside the border, along the right edge.
@@ -347,7 +347,7 @@ void TestLayout::renderedWindow()
     QCOMPARE(at(4 + 7, 4 + 7), icon.pixelColor(7, 7));
     QCOMPARE(at(4, 4), icon.pixelColor(0, 0));
     const QImage logo = form->controls()
-                            .Image2->picture()
+                            .publisherLogo->picture()
                             .scaled(25, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                             .toImage();
     QCOMPARE(at(498 + 12, 154 + 12), logo.pixelColor(12, 12));
@@ -358,7 +358,7 @@ void TestLayout::hotSpotFrameHiddenUnderTheBar()
 {
     const auto form = makeForm();
     const QImage plain = form->grab().toImage();
-    form->controls().Label2->setBorderStyle(1);
+    form->controls().closeSpot->setBorderStyle(1);
     const QImage framed = form->grab().toImage();
     for (int x = 525; x <= 544; ++x) {
         QCOMPARE(framed.pixelColor(x, 0), bar);
@@ -380,7 +380,7 @@ void TestLayout::denseScreen()
     // Pictures drawn for the density, not stretched.
     QCOMPARE(form->picture().devicePixelRatio(), 2.0);
     QCOMPARE(form->picture().size(), QSize(1096, 388));
-    QCOMPARE(form->controls().Image2->picture().size(), QSize(100, 80));
+    QCOMPARE(form->controls().publisherLogo->picture().size(), QSize(100, 80));
     // Lines stay one logical pixel wide: two device pixels.
     const QImage image = form->grab().toImage();
     QCOMPARE(image.size(), QSize(1096, 386));
@@ -423,13 +423,13 @@ void TestLayout::systemColours()
 
     QApplication::setPalette(desktop);
     const auto form = makeForm();
-    const Ui::Form1Controls &c = form->controls();
+    const Ui::WindowControls &c = form->controls();
     QCOMPARE(form->palette().color(QPalette::Window), windowBackground);
-    QCOMPARE(c.lblStatus->palette().color(QPalette::Window), windowBackground);
-    QCOMPARE(c.Label3->palette().color(QPalette::WindowText), windowText);
-    QCOMPARE(c.Label1->palette().color(QPalette::WindowText), buttonText);
-    QCOMPARE(c.lblStatus->palette().color(QPalette::WindowText), QColor(0, 0, 192));
-    const QPalette list = c.lstGames->palette();
+    QCOMPARE(c.scoreDetails->palette().color(QPalette::Window), windowBackground);
+    QCOMPARE(c.listHeading->palette().color(QPalette::WindowText), windowText);
+    QCOMPARE(c.titleStrip->palette().color(QPalette::WindowText), buttonText);
+    QCOMPARE(c.scoreDetails->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    const QPalette list = c.matchList->palette();
     for (QPalette::ColorGroup group :
         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
         QCOMPARE(list.color(group, QPalette::Base), windowBackground);
@@ -450,7 +450,7 @@ void TestLayout::systemColours()
 void TestLayout::followsTheDesktopWhenItChangesScheme()
 {
     const auto form = makeForm();
-    const Ui::Form1Controls &c = form->controls();
+    const Ui::WindowControls &c = form->controls();
     const QImage before = form->grab().toImage();
     // Compared by QCOMPARE, which returns from this lambda only.
     auto shows = [&](const QColor &background, const QColor &text, const QColor &button) {
@@ -458,9 +458,9 @@ void TestLayout::followsTheDesktopWhenItChangesScheme()
         QCOMPARE(form->palette().color(QPalette::Window), background);
         QCOMPARE(image.pixelColor(400, 130), background);
         QCOMPARE(image.pixelColor(300, 60), background);
-        QCOMPARE(c.Label3->palette().color(QPalette::WindowText), text);
-        QCOMPARE(c.lstGames->palette().color(QPalette::Text), text);
-        QCOMPARE(c.Label1->palette().color(QPalette::WindowText), button);
+        QCOMPARE(c.listHeading->palette().color(QPalette::WindowText), text);
+        QCOMPARE(c.matchList->palette().color(QPalette::Text), text);
+        QCOMPARE(c.titleStrip->palette().color(QPalette::WindowText), button);
     };
 
     const QPalette tinted = tintedLightPalette();
@@ -473,14 +473,14 @@ void TestLayout::followsTheDesktopWhenItChangesScheme()
     shows(white, black, black);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(c.lstGames->palette().color(QPalette::Active, QPalette::Highlight),
+    QCOMPARE(c.matchList->palette().color(QPalette::Active, QPalette::Highlight),
         m_lightPalette.color(QPalette::Active, QPalette::Highlight));
     switchScheme(tinted);
     shows(tinted.color(QPalette::Base), tinted.color(QPalette::Text),
         tinted.color(QPalette::ButtonText));
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(c.lstGames->palette().color(QPalette::Active, QPalette::Highlight),
+    QCOMPARE(c.matchList->palette().color(QPalette::Active, QPalette::Highlight),
         QApplication::palette().color(QPalette::Active, QPalette::Highlight));
     // Back on the desktop's first scheme, the window is what it was.
     switchScheme(m_desktopPalette);
@@ -490,11 +490,11 @@ void TestLayout::followsTheDesktopWhenItChangesScheme()
 void TestLayout::darkSchemeShowsTheLightOnesWindow()
 {
     const auto form = makeForm();
-    auto *list = form->controls().lstGames;
+    auto *list = form->controls().matchList;
     list->setEnabled(true);
-    list->AddItems({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });
+    list->addRows({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });
     list->setListIndex(0);
-    form->controls().lblStatus->setCaption("Australia 261/6 (71.3 ov)");
+    form->controls().scoreDetails->setCaption("Australia 261/6 (71.3 ov)");
     switchScheme(m_lightPalette);
     const QImage light = form->grab().toImage();
     switchScheme(darkDesktopPalette());

@@ -1,7 +1,8 @@
 #include "app/application.h"
-#include "app/form1.h"
-#include "app/scorenotices.h"
-#include "app/windowmenu.h"
+#include "ui/scorewindow.h"
+#include "app/settings.h"
+#include "desktop/scorenotices.h"
+#include "ui/windowmenu.h"
 #include "desktop/notifier.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -103,8 +104,8 @@ private:
 struct Window
 {
     HttpTestServer server;
-    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
-    const Ui::Form1Controls &c = form.controls();
+    Ui::ScoreWindow form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    const Ui::WindowControls &c = form.controls();
     QWidget otherWork;
 
     Window() { form.loadAndShow(); }
@@ -118,14 +119,14 @@ struct Window
         else
             server.serve(path, testData(feed));
     }
-    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
-    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
+    bool startupLoad() { return runLoad(form, &Ui::ScoreWindow::onStartupTimer); }
+    bool refresh() { return runLoad(form, &Ui::ScoreWindow::onRefreshTimer); }
     // The user gives another address, of a feed served there, which loads at once.
     bool moveTo(const QString &newPath, const QString &feed)
     {
         path = newPath;
         serveOrFail(feed);
-        QSignalSpy finished(&form, &Form1::loadFinished);
+        QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
         form.useFeedAddress(Feed::FeedAddress(server.url(path)));
         return finished.wait(10'000);
     }
@@ -141,8 +142,8 @@ struct Window
 
     void userSelects(int row)
     {
-        QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {},
-            c.lstGames->visualItemRect(c.lstGames->item(row)).center());
+        QTest::mouseClick(c.matchList->viewport(), Qt::LeftButton, {},
+            c.matchList->visualItemRect(c.matchList->item(row)).center());
     }
     bool putOtherWorkInFront()
     {
@@ -374,10 +375,10 @@ void TestNotifications::withoutAServiceTheWindowGoesOn()
     for (const QString feed : { "three-australia-251.xml", "three-australia-260.xml" }) {
         w.serveOrFail(feed);
         QVERIFY(w.refresh());
-        QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
+        QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
         QTRY_VERIFY(w.notifier().isIdle());
     }
-    QVERIFY(w.c.lblStatus->caption().endsWith("Australia 260/7 (72 ov)"));
+    QVERIFY(w.c.scoreDetails->caption().endsWith("Australia 260/7 (72 ov)"));
     QCOMPARE(w.notifier().lastId(), 0u);
     // Said once, however many notifications it could not show.
     QCOMPARE(unavailableWarnings.size(), 1);
@@ -407,14 +408,14 @@ void TestNotifications::withoutASessionBus()
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled());
     QCOMPARE(entry->toolTip(), Texts::noSessionBusText);
-    QSignalSpy availability(&w->form.scoreNotices(), &App::ScoreNotices::availabilityChanged);
+    QSignalSpy availability(&w->form.scoreNotices(), &Desktop::ScoreNotices::availabilityChanged);
     w->form.scoreNotices().setEnabled(true);
     w->serveOrFail("three.xml");
     QVERIFY(w->startupLoad());
     QVERIFY(w->putOtherWorkInFront());
     w->serveOrFail("three-australia-251.xml");
     QVERIFY(w->refresh());
-    QCOMPARE(w->c.lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(w->c.progressLine->caption(), Texts::doneBanner);
     QVERIFY(w->notifier().isIdle());
     QCOMPARE(
         unavailableWarnings, { Texts::notificationsUnavailableText.arg(Texts::noSessionBusText) });
@@ -435,7 +436,7 @@ void TestNotifications::theMenuSwitchesAndSaves()
     QVERIFY(!App::notifySetting(settingsPath));
 
     Window w;
-    w.form.setSettingsFile(settingsPath);
+    w.form.setSettingWriter(App::settingWriter(settingsPath));
     w.form.setNotifyOnScoreChanges(App::notifySetting(settingsPath));
     QAction *entry = w.notifyEntry();
     QVERIFY(entry);

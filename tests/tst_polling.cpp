@@ -3,8 +3,8 @@
 // that it loads at once when the machine wakes from suspend. The timers' handlers are called
 // directly, on a clock of the test's own, so an hour of polling takes a moment.
 
-#include "app/form1.h"
-#include "app/sleepwatcher.h"
+#include "ui/scorewindow.h"
+#include "desktop/sleepwatcher.h"
 #include "feed/loadgate.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -34,8 +34,8 @@ struct Window
 {
     QDateTime now = startTime;
     HttpTestServer server;
-    Form1 form;
-    const Ui::Form1Controls &c = form.controls();
+    Ui::ScoreWindow form;
+    const Ui::WindowControls &c = form.controls();
 
     explicit Window(const QString &path = feedPath)
         : form(server.url(path), QUrl("http://127.0.0.1:1/publisher"))
@@ -45,13 +45,13 @@ struct Window
         form.loadAndShow();
     }
 
-    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
+    bool startupLoad() { return runLoad(form, &Ui::ScoreWindow::onStartupTimer); }
     // A refresh tick seconds on; true when it started a load, which has ended then.
     bool tickAfter(int seconds)
     {
         now = now.addSecs(seconds);
-        QSignalSpy finished(&form, &Form1::loadFinished);
-        form.Timer1_Timer();
+        QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
+        form.onRefreshTimer();
         if (!form.isLoading())
             return finished.count() > 0;
         return finished.wait(10'000);
@@ -171,16 +171,16 @@ void TestPolling::retryAfter()
     w.now = startTime.addSecs(-30);
     w.server.serve(feedPath, testData("three.xml"));
     QVERIFY(w.startupLoad());
-    const QString details = w.c.lblStatus->caption();
+    const QString details = w.c.scoreDetails->caption();
 
     w.server.setResponse(feedPath, answer(status, retryAfter));
     QVERIFY(w.tickAfter(30));
-    QCOMPARE(w.c.lblBr->caption(), banner);
+    QCOMPARE(w.c.progressLine->caption(), banner);
     // As after any failed load: the list emptied, the last details kept.
-    QCOMPARE(w.c.lstGames->listCount(), 0);
-    QCOMPARE(w.c.lblTotGame->caption(), "");
-    QCOMPARE(w.c.lblStatus->caption(), details);
-    QVERIFY(w.c.lstGames->isEnabled());
+    QCOMPARE(w.c.matchList->listCount(), 0);
+    QCOMPARE(w.c.matchCount->caption(), "");
+    QCOMPARE(w.c.scoreDetails->caption(), details);
+    QVERIFY(w.c.matchList->isEnabled());
 
     w.server.serve(feedPath, testData("one.xml"));
     int waited = 0;
@@ -188,19 +188,19 @@ void TestPolling::retryAfter()
         waited += 30;
         QVERIFY2(waited < 2 * 3600, "no further request at all");
         // Meanwhile neither the refresh nor a load the user asks for asks the server.
-        QCOMPARE(w.c.lblBr->caption(), banner);
-        w.form.LoadGames();
+        QCOMPARE(w.c.progressLine->caption(), banner);
+        w.form.refresh();
         QVERIFY(!w.form.isLoading());
-        QCOMPARE(w.c.lblBr->caption(), banner);
-        QCOMPARE(w.c.lblStatus->caption(), details);
+        QCOMPARE(w.c.progressLine->caption(), banner);
+        QCOMPARE(w.c.scoreDetails->caption(), details);
         QCOMPARE(w.server.requestCount(feedPath), 2);
     }
     const QList<QDateTime> times = w.server.requestTimes(feedPath);
     QCOMPARE(times.size(), 3);
     QCOMPARE(times.at(1), startTime);
     QCOMPARE(times.at(2), startTime.addSecs(wait));
-    QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
-    QCOMPARE(w.c.lblTotGame->caption(), "1 Match");
+    QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
+    QCOMPARE(w.c.matchCount->caption(), "1 Match");
 }
 
 void TestPolling::waitIsKeptForTheServerAcrossAddresses()
@@ -210,20 +210,20 @@ void TestPolling::waitIsKeptForTheServerAcrossAddresses()
     w.server.setResponse(feedPath, answer(503, "600"));
     w.server.serve("/other", testData("one.xml"));
     QVERIFY(w.startupLoad());
-    QCOMPARE(w.c.lblBr->caption(), Texts::feedBusyBanner("14:30"));
+    QCOMPARE(w.c.progressLine->caption(), Texts::feedBusyBanner("14:30"));
 
     w.form.useFeedAddress(w.server.url("/other"));
     QVERIFY(!w.form.isLoading());
     QCOMPARE(w.server.requestCount("/other"), 0);
-    QCOMPARE(w.c.lblBr->caption(), Texts::feedBusyBanner("14:30"));
+    QCOMPARE(w.c.progressLine->caption(), Texts::feedBusyBanner("14:30"));
 
     HttpTestServer elsewhere;
     elsewhere.serve(feedPath, testData("one.xml"));
-    QSignalSpy finished(&w.form, &Form1::loadFinished);
+    QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
     w.form.useFeedAddress(elsewhere.url(feedPath));
     QVERIFY(finished.wait(10'000));
     QCOMPARE(elsewhere.requestCount(feedPath), 1);
-    QCOMPARE(w.c.lblTotGame->caption(), "1 Match");
+    QCOMPARE(w.c.matchCount->caption(), "1 Match");
 }
 
 void TestPolling::permanentMovesHoldForTheRun_data()
@@ -252,8 +252,8 @@ void TestPolling::permanentMovesHoldForTheRun()
     QVERIFY(w.startupLoad());
     for (int poll = 1; poll < 4; ++poll) {
         QVERIFY(w.tickAfter(30));
-        QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
-        QCOMPARE(w.c.lblTotGame->caption(), "3 Matches");
+        QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
+        QCOMPARE(w.c.matchCount->caption(), "3 Matches");
     }
     QList<int> counted;
     for (qsizetype k = 0; k <= chain.size(); ++k)
@@ -280,7 +280,7 @@ void TestPolling::temporaryRedirectsAreFollowedEachTime()
     QVERIFY(w.tickAfter(30));
     QCOMPARE(w.server.requestCount("/old"), 3);
     QCOMPARE(w.server.requestCount("/new"), 3);
-    QCOMPARE(w.c.lblTotGame->caption(), "3 Matches");
+    QCOMPARE(w.c.matchCount->caption(), "3 Matches");
 }
 
 void TestPolling::goneFeedIsNotAskedUntilANewAddress()
@@ -288,31 +288,31 @@ void TestPolling::goneFeedIsNotAskedUntilANewAddress()
     Window w;
     w.server.serve(feedPath, testData("three.xml"));
     QVERIFY(w.startupLoad());
-    const QString details = w.c.lblStatus->caption();
+    const QString details = w.c.scoreDetails->caption();
 
     w.server.serve(feedPath, "gone", 410, "text/plain");
     QVERIFY(w.tickAfter(30));
-    QCOMPARE(w.c.lblBr->caption(), Texts::feedGoneBanner);
-    QCOMPARE(w.c.lblStatus->caption(), details);
-    QCOMPARE(w.c.lstGames->listCount(), 0);
+    QCOMPARE(w.c.progressLine->caption(), Texts::feedGoneBanner);
+    QCOMPARE(w.c.scoreDetails->caption(), details);
+    QCOMPARE(w.c.matchList->listCount(), 0);
 
     // Hours of refresh ticks and loads asked for by hand ask nothing of it.
     w.server.serve(feedPath, testData("one.xml"));
     for (int tick = 0; tick < 240; ++tick) {
         QVERIFY(!w.tickAfter(30));
-        w.form.LoadGames();
+        w.form.refresh();
         QVERIFY(!w.form.isLoading());
     }
     QCOMPARE(w.server.requestCount(feedPath), 2);
-    QCOMPARE(w.c.lblBr->caption(), Texts::feedGoneBanner);
-    QCOMPARE(w.c.lblStatus->caption(), details);
+    QCOMPARE(w.c.progressLine->caption(), Texts::feedGoneBanner);
+    QCOMPARE(w.c.scoreDetails->caption(), details);
 
     // A new address is asked at once and polled from then on.
     w.server.serve("/elsewhere", testData("twins.xml"));
-    QSignalSpy finished(&w.form, &Form1::loadFinished);
+    QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
     w.form.useFeedAddress(w.server.url("/elsewhere"));
     QVERIFY(finished.wait(10'000));
-    QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
     QVERIFY(w.tickAfter(30));
     QCOMPARE(w.server.requestCount("/elsewhere"), 2);
 
@@ -320,15 +320,15 @@ void TestPolling::goneFeedIsNotAskedUntilANewAddress()
     w.form.useFeedAddress(w.server.url(feedPath));
     QVERIFY(finished.wait(10'000));
     QCOMPARE(w.server.requestCount(feedPath), 3);
-    QCOMPARE(w.c.lblTotGame->caption(), "1 Match");
+    QCOMPARE(w.c.matchCount->caption(), "1 Match");
 }
 
 void TestPolling::progressLinesFitTheirLine()
 {
     Window w;
     const auto fits = [&](const QString &text) {
-        return w.c.lblBr->fontMetrics().horizontalAdvance(text)
-            <= w.c.lblBr->contentsRect().width();
+        return w.c.progressLine->fontMetrics().horizontalAdvance(text)
+            <= w.c.progressLine->contentsRect().width();
     };
     QVERIFY(fits(Texts::feedGoneBanner));
     // The widest time the usual short forms give.
@@ -373,11 +373,11 @@ void TestPolling::wakingFromSleepLoadsAtOnce()
 
         // Waking loads at once, with no tick of the refresh timer.
         w.server.serve(feedPath, testData("one.xml"));
-        QSignalSpy finished(&w.form, &Form1::loadFinished);
+        QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
         QVERIFY(prepareForSleep(false));
         QVERIFY(finished.wait(5000));
         QCOMPARE(w.server.requestCount(feedPath), 2);
-        QCOMPARE(w.c.lblTotGame->caption(), "1 Match");
+        QCOMPARE(w.c.matchCount->caption(), "1 Match");
     }
 
     // The same signal from anyone but logind changes nothing.

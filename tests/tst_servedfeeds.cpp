@@ -3,7 +3,7 @@
 // with conditional requests. Each case goes through the real fetch from a loopback server
 // to what the window shows.
 
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "buildconfig.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
@@ -139,7 +139,7 @@ void TestServedFeeds::servedFeed()
 
     FeedWindow w;
     w.server.serve(feedPath, body, status, contentType);
-    QVERIFY(runLoad(w.form, &Form1::Timer2_Timer));
+    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onStartupTimer));
     QCOMPARE(Shown::of(w.form), shown);
     QCOMPARE(w.server.statuses(feedPath), QList<int> { status });
     QCOMPARE(w.server.requestHeader(feedPath, "Accept"), acceptHeader);
@@ -181,18 +181,18 @@ void TestServedFeeds::conditionalRequests()
     };
     FeedWindow w;
     serve(w, testData("served/windows-1252-undeclared.xml"), first);
-    QVERIFY(runLoad(w.form, &Form1::Timer2_Timer));
+    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onStartupTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), QByteArray());
     // The user picks the second match.
-    w.form.controls().lstGames->setListIndex(1);
-    w.form.lstGames_Click();
+    w.form.controls().matchList->setListIndex(1);
+    w.form.onMatchClicked();
     const Shown before = Shown::of(w.form);
     QCOMPARE(before.rows.size(), 2);
     QCOMPARE(before.selected, 1);
     QVERIFY(before.details.startsWith(QStringLiteral("MATCH : CURAÇAO V ARUBA")));
 
     // Unchanged: a 304, and the window shows what the same body shows again.
-    QVERIFY(runLoad(w.form, &Form1::Timer1_Timer));
+    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), first);
     QCOMPARE(w.server.requestHeader(feedPath, "Accept"), acceptHeader);
     QVERIFY(w.server.requestHeader(feedPath, "Accept-Encoding").contains("gzip"));
@@ -201,9 +201,9 @@ void TestServedFeeds::conditionalRequests()
 
     // Changed: the condition no longer holds, and the new feed shows.
     serve(w, testData("three.xml"), second);
-    QVERIFY(runLoad(w.form, &Form1::Timer1_Timer));
+    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), first);
-    QVERIFY(runLoad(w.form, &Form1::Timer1_Timer));
+    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), second);
     QCOMPARE(w.server.statuses(feedPath), (QList<int> { 200, 304, 200, 304 }));
     const Shown after = Shown::of(w.form);

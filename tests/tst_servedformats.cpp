@@ -2,9 +2,9 @@
 // by the window, down to the rows, the count, the progress line, the selection and the
 // details. And a page that announces its feed, which the window follows and then polls.
 
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
-#include "feed/scorefeed.h"
+#include "feed/feedmodel.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -79,14 +79,14 @@ void TestServedFormats::format()
     QCOMPARE(Shown::of(w.form), shown);
 
     w.userSelects(otherRow);
-    QCOMPARE(w.c.lstGames->listIndex(), otherRow);
-    QCOMPARE(w.c.lblStatus->caption(), otherDetails);
+    QCOMPARE(w.c.matchList->listIndex(), otherRow);
+    QCOMPARE(w.c.scoreDetails->caption(), otherDetails);
 
     // A refresh lists the same and keeps the chosen match.
-    QVERIFY(runLoad(w.form, &Form1::Timer1_Timer));
-    QCOMPARE(rowsOf(*w.c.lstGames), shown.rows);
-    QCOMPARE(w.c.lstGames->listIndex(), otherRow);
-    QCOMPARE(w.c.lblStatus->caption(), otherDetails);
+    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
+    QCOMPARE(rowsOf(*w.c.matchList), shown.rows);
+    QCOMPARE(w.c.matchList->listIndex(), otherRow);
+    QCOMPARE(w.c.scoreDetails->caption(), otherDetails);
 }
 
 void TestServedFormats::pageLeadsToItsFeed()
@@ -129,8 +129,8 @@ void TestServedFormats::pageThatAnnouncesAnotherPageIsNotFollowedTwice()
         "</head></html>",
         200, "text/html");
     QVERIFY(w.startupLoad());
-    QCOMPARE(w.c.lblBr->caption(), Texts::unavailableBanner);
-    QCOMPARE(w.c.lstGames->listCount(), 0);
+    QCOMPARE(w.c.progressLine->caption(), Texts::unavailableBanner);
+    QCOMPARE(w.c.matchList->listCount(), 0);
     QCOMPARE(w.server.requestCount(secondPage), 1);
     QCOMPARE(w.server.requestCount("/third"), 0);
 
@@ -138,8 +138,8 @@ void TestServedFormats::pageThatAnnouncesAnotherPageIsNotFollowedTwice()
     w.server.serve(secondPage, testData("formats/atom03.xml"), 200, "application/atom+xml");
     QVERIFY(w.refresh());
     QCOMPARE(w.server.requestCount(feedPath), 1);
-    QCOMPARE(w.c.lblBr->caption(), Texts::doneBanner);
-    QCOMPARE(w.c.lstGames->listCount(), 3);
+    QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
+    QCOMPARE(w.c.matchList->listCount(), 3);
 }
 
 void TestServedFormats::scoreFeedNamesTheFeedItPolls()
@@ -150,21 +150,14 @@ void TestServedFormats::scoreFeedNamesTheFeedItPolls()
     // The page names its RSS feed from the site's root; its Atom link is elsewhere.
     server.serve("/rss/feeds/scores.atom", "gone", 404, "text/plain");
 
-    QWidget window;
-    Toolkit::ListBox list(&window);
-    Toolkit::Label banner(&window);
-    Toolkit::Label count(&window);
-    Toolkit::Label details(&window);
-    Feed::FeedFields fields;
-    Feed::ScoreFeed feed(
-        fields, { list, banner, count, details }, Feed::FeedAddress(server.url(feedPath)), &window);
+    Feed::FeedModel feed(Feed::FeedAddress(server.url(feedPath)), nullptr);
     QCOMPARE(feed.polledAddress(), server.url(feedPath));
-    QSignalSpy finished(&feed, &Feed::ScoreFeed::loadFinished);
-    feed.LoadGames();
+    QSignalSpy finished(&feed, &Feed::FeedModel::loaded);
+    feed.refresh();
     QVERIFY(finished.wait(10'000));
     // The first announced feed is the one taken, even when it fails.
     QCOMPARE(feed.polledAddress(), server.url("/rss/feeds/scores.atom"));
-    QCOMPARE(banner.caption(), Texts::unavailableBanner);
+    QCOMPARE(feed.progressText(), Texts::unavailableBanner);
     QCOMPARE(server.requestCount("/feeds/scores.rss"), 0);
 }
 

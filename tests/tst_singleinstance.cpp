@@ -1,4 +1,4 @@
-#include "app/singleinstance.h"
+#include "desktop/singleinstance.h"
 
 #include "httptestserver.h"
 
@@ -14,7 +14,7 @@
 
 #include <future>
 
-using Start = App::SingleInstance::Start;
+using Start = Desktop::SingleInstance::Start;
 
 Q_DECLARE_METATYPE(Start)
 
@@ -97,7 +97,7 @@ Start laterStart(const PrivateBus &bus, const QString &name, const std::optional
     const QVariantMap &platformData)
 {
     auto started = std::async(std::launch::async, [&] {
-        App::SingleInstance later(bus.connect(name), serviceName);
+        Desktop::SingleInstance later(bus.connect(name), serviceName);
         return later.start(address, platformData);
     });
     while (started.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
@@ -183,9 +183,9 @@ void TestSingleInstance::laterStartHandsOver()
     QFETCH(QString, token);
 
     const PrivateBus bus;
-    App::SingleInstance first(bus.connect("first"), serviceName);
-    QSignalSpy handedOver(&first, &App::SingleInstance::addressHandedOver);
-    QSignalSpy raised(&first, &App::SingleInstance::raiseRequested);
+    Desktop::SingleInstance first(bus.connect("first"), serviceName);
+    QSignalSpy handedOver(&first, &Desktop::SingleInstance::addressHandedOver);
+    QSignalSpy raised(&first, &Desktop::SingleInstance::raiseRequested);
     QCOMPARE(first.start(std::nullopt, {}), Start::First);
     QCOMPARE(bus.connect("watcher").interface()->serviceOwner(serviceName).value(),
         bus.connect("first").baseService());
@@ -205,25 +205,25 @@ void TestSingleInstance::nameFreedWhenTheFirstEnds()
 {
     const PrivateBus bus;
     {
-        App::SingleInstance first(bus.connect("first"), serviceName);
+        Desktop::SingleInstance first(bus.connect("first"), serviceName);
         QCOMPARE(first.start(std::nullopt, {}), Start::First);
         QDBusConnection::disconnectFromBus(bus.connect("first").name());
     }
-    App::SingleInstance next(bus.connect("next"), serviceName);
+    Desktop::SingleInstance next(bus.connect("next"), serviceName);
     QTRY_VERIFY(!bus.connect("watcher").interface()->isServiceRegistered(serviceName).value());
     QCOMPARE(next.start(std::nullopt, {}), Start::First);
 }
 
 void TestSingleInstance::aloneWithoutABus()
 {
-    App::SingleInstance instance(QDBusConnection(QString()), serviceName);
+    Desktop::SingleInstance instance(QDBusConnection(QString()), serviceName);
     QCOMPARE(instance.start(QUrl("http://127.0.0.1/"), {}), Start::Alone);
 
     // A name's owner that does not answer the call keeps no later start from its window.
     const PrivateBus bus;
     QDBusConnection squatter = bus.connect("squatter");
     QVERIFY(squatter.registerService(serviceName));
-    App::SingleInstance later(bus.connect("later"), serviceName);
+    Desktop::SingleInstance later(bus.connect("later"), serviceName);
     QCOMPARE(later.start(QUrl("http://127.0.0.1/"), {}), Start::Alone);
 }
 
@@ -255,7 +255,7 @@ void TestSingleInstance::sessionBusFound()
     const ScopedVariable runtime("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
     const ScopedVariable given("DBUS_SESSION_BUS_ADDRESS",
         QByteArray(address).replace("RUNTIME", runtimeDir.path().toUtf8()));
-    QDBusConnection found = App::SingleInstance::sessionBus();
+    QDBusConnection found = Desktop::SingleInstance::sessionBus();
     QCOMPARE(found.isConnected(), connected);
     QDBusConnection::disconnectFromBus(found.name());
 }
@@ -270,7 +270,7 @@ void TestSingleInstance::bringToFront()
     other.activateWindow();
     QTRY_VERIFY(other.isActiveWindow());
 
-    App::bringToFront(window, QString());
+    Desktop::bringToFront(window, QString());
     QTRY_VERIFY(window.isActiveWindow());
     QVERIFY(window.isVisible());
     QVERIFY(!window.isMinimized());

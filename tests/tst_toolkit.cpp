@@ -2,7 +2,6 @@
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/operationerror.h"
-#include "toolkit/statements.h"
 #include "toolkit/timer.h"
 
 #include <QContextMenuEvent>
@@ -21,7 +20,6 @@ private slots:
     void listRefusesRowsItDoesNotHave();
     void listSelectionAndText();
     void timerTicksOnlyWhileEnabled();
-    void failingStatementIsSkipped();
     void controlsKeepPointerMovesFromTheForm();
     void controlsHandContextMenusToTheForm_data();
     void controlsHandContextMenusToTheForm();
@@ -95,17 +93,17 @@ void TestToolkit::listClickOnlyForTheUsersChoice()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy clicks(&list, &Toolkit::ListBox::click);
 
-    list.AddItems({ "one", "two", "three" });
-    list.AddItem("four");
+    list.addRows({ "one", "two", "three" });
+    list.addRow("four");
     list.setListIndex(1);
     list.setListIndex(-1);
-    list.Clear();
+    list.clearRows();
     // Nor do QListWidget's own members, called through the base class.
     QListWidget &base = list;
     base.addItems({ "one", "two" });
     base.setCurrentRow(1);
     base.clear();
-    list.AddItems({ "one", "two", "three" });
+    list.addRows({ "one", "two", "three" });
     QCOMPARE(clicks.count(), 0);
 
     const QRect second = list.visualItemRect(list.item(1));
@@ -140,7 +138,7 @@ void TestToolkit::listRefusesRowsItDoesNotHave()
     QWidget window;
     Toolkit::ListBox list(&window);
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(0));
-    list.AddItems({ "a", "b", "c" });
+    list.addRows({ "a", "b", "c" });
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(3));
     QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.setListIndex(-2));
     QCOMPARE(list.listIndex(), -1);
@@ -148,11 +146,11 @@ void TestToolkit::listRefusesRowsItDoesNotHave()
     QCOMPARE(list.listIndex(), 2);
     // Counts are 16-bit: rows past 32767 are refused, all of them.
     QVERIFY_THROWS_EXCEPTION(
-        Toolkit::OperationError, list.AddItems(QStringList(32765, QStringLiteral("x"))));
+        Toolkit::OperationError, list.addRows(QStringList(32765, QStringLiteral("x"))));
     QCOMPARE(list.listCount(), 3);
-    list.AddItems(QStringList(32764, QStringLiteral("x")));
+    list.addRows(QStringList(32764, QStringLiteral("x")));
     QCOMPARE(list.listCount(), 32767);
-    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.AddItem("one too many"));
+    QVERIFY_THROWS_EXCEPTION(Toolkit::OperationError, list.addRow("one too many"));
 }
 
 void TestToolkit::listSelectionAndText()
@@ -162,7 +160,7 @@ void TestToolkit::listSelectionAndText()
     QCOMPARE(list.listCount(), 0);
     QCOMPARE(list.listIndex(), -1);
     QCOMPARE(list.currentText(), QString());
-    list.AddItems({ "Australia v India ", "" });
+    list.addRows({ "Australia v India ", "" });
     QCOMPARE(list.listCount(), 2);
     list.setListIndex(0);
     QCOMPARE(list.currentText(), "Australia v India ");
@@ -185,18 +183,6 @@ void TestToolkit::timerTicksOnlyWhileEnabled()
     const int seen = ticks.count();
     QTest::qWait(60);
     QCOMPARE(ticks.count(), seen);
-}
-
-void TestToolkit::failingStatementIsSkipped()
-{
-    QStringList ran;
-    Toolkit::resumeNext([&] { ran << "first"; });
-    Toolkit::resumeNext([&] {
-        throw Toolkit::OperationError("refused");
-        ran << "never";
-    });
-    Toolkit::resumeNext([&] { ran << "third"; });
-    QCOMPARE(ran, QStringList({ "first", "third" }));
 }
 
 void TestToolkit::controlsKeepPointerMovesFromTheForm()

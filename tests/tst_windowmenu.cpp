@@ -1,7 +1,8 @@
 #include "app/application.h"
-#include "app/feeddialog.h"
-#include "app/form1.h"
-#include "app/windowmenu.h"
+#include "ui/feeddialog.h"
+#include "app/settings.h"
+#include "ui/scorewindow.h"
+#include "ui/windowmenu.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
@@ -81,15 +82,15 @@ private:
     }
     QMenu *openMenu(Way way);
     void choose(QMenu &menu, const QString &entry, Way way);
-    App::FeedDialog *openDialog();
+    Ui::FeedDialog *openDialog();
     // Drags data over the details box and drops it there; true when the window took it.
     bool dropOnWindow(const QMimeData &data);
     QByteArray settingsText() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<HttpTestServer> m_server;
-    std::unique_ptr<Form1> m_form;
-    const Ui::Form1Controls *c = nullptr;
+    std::unique_ptr<Ui::ScoreWindow> m_form;
+    const Ui::WindowControls *c = nullptr;
 };
 
 void TestWindowMenu::init()
@@ -98,8 +99,8 @@ void TestWindowMenu::init()
     m_server = std::make_unique<HttpTestServer>();
     m_server->serve(feedPath, testData("three.xml"));
     m_server->serve(otherPath, testData("one.xml"));
-    m_form = std::make_unique<Form1>(m_server->url(feedPath), publisher);
-    m_form->setSettingsFile(m_home->filePath("stumpticker/stumpticker.conf"));
+    m_form = std::make_unique<Ui::ScoreWindow>(m_server->url(feedPath), publisher);
+    m_form->setSettingWriter(App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
     c = &m_form->controls();
     m_form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -114,15 +115,15 @@ void TestWindowMenu::cleanup()
 
 void TestWindowMenu::loadThreeMatches()
 {
-    QVERIFY(runLoad(*m_form, &Form1::Timer2_Timer));
-    QCOMPARE(rowsOf(*c->lstGames), threeRows);
+    QVERIFY(runLoad(*m_form, &Ui::ScoreWindow::onStartupTimer));
+    QCOMPARE(rowsOf(*c->matchList), threeRows);
 }
 
 QMenu *TestWindowMenu::openMenu(Way way)
 {
     if (way == Way::Mouse) {
         QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
-            inWindow(c->lblStatus, c->lblStatus->rect().center()));
+            inWindow(c->scoreDetails, c->scoreDetails->rect().center()));
     } else {
         QTest::keyClick(m_form.get(), Qt::Key_Menu);
     }
@@ -153,19 +154,19 @@ void TestWindowMenu::choose(QMenu &menu, const QString &entry, Way way)
     QTest::keyClick(&menu, Qt::Key_Return);
 }
 
-App::FeedDialog *TestWindowMenu::openDialog()
+Ui::FeedDialog *TestWindowMenu::openDialog()
 {
     QMenu *menu = openMenu(Way::Mouse);
     if (!menu)
         return nullptr;
     choose(*menu, Texts::menuFeedAddress, Way::Mouse);
-    App::FeedDialog *dialog = m_form->feedDialog();
+    Ui::FeedDialog *dialog = m_form->feedDialog();
     return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
 
 bool TestWindowMenu::dropOnWindow(const QMimeData &data)
 {
-    const QPoint at = inWindow(c->lblStatus, c->lblStatus->rect().center());
+    const QPoint at = inWindow(c->scoreDetails, c->scoreDetails->rect().center());
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(m_form.get(), &enter);
     if (!enter.isAccepted())
@@ -213,13 +214,13 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     // The user has chosen the second match.
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
         inWindow(
-            c->lstGames->viewport(), c->lstGames->visualItemRect(c->lstGames->item(1)).center()));
-    QCOMPARE(c->lstGames->listIndex(), 1);
-    const QString details = c->lblStatus->caption();
-    const QString banner = c->lblBr->caption();
+            c->matchList->viewport(), c->matchList->visualItemRect(c->matchList->item(1)).center()));
+    QCOMPARE(c->matchList->listIndex(), 1);
+    const QString details = c->scoreDetails->caption();
+    const QString banner = c->progressLine->caption();
     const QPoint place = m_form->pos();
-    QSignalSpy clicks(c->lstGames, &Toolkit::ListBox::click);
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy clicks(c->matchList, &Toolkit::ListBox::click);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
 
     if (where == "Menu") {
         QTest::keyClick(m_form->windowHandle(), Qt::Key_Menu);
@@ -227,10 +228,10 @@ void TestWindowMenu::menuOpensAndChangesNothing()
         QTest::keyClick(m_form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
     } else {
         const QWidget *control
-            = where == "row" ? c->lstGames->viewport() : m_form->findChild<QWidget *>(where);
+            = where == "row" ? c->matchList->viewport() : m_form->findChild<QWidget *>(where);
         QVERIFY(control);
         const QPoint at = where == "row"
-            ? c->lstGames->visualItemRect(c->lstGames->item(0)).center()
+            ? c->matchList->visualItemRect(c->matchList->item(0)).center()
             : control->rect().center();
         QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, inWindow(control, at));
     }
@@ -247,11 +248,11 @@ void TestWindowMenu::menuOpensAndChangesNothing()
         QTest::mouseClick(&menu, Qt::LeftButton, {}, QPoint(-20, -20));
     QTRY_VERIFY(!menu.isVisible());
 
-    QCOMPARE(c->lstGames->listIndex(), 1);
-    QCOMPARE(m_form->fields().intSelGame, 1);
+    QCOMPARE(c->matchList->listIndex(), 1);
+    QCOMPARE(m_form->feed().chosenMatch().row, 1);
     QCOMPARE(clicks.count(), 0);
-    QCOMPARE(c->lblStatus->caption(), details);
-    QCOMPARE(c->lblBr->caption(), banner);
+    QCOMPARE(c->scoreDetails->caption(), details);
+    QCOMPARE(c->progressLine->caption(), banner);
     QCOMPARE(m_form->pos(), place);
     QVERIFY(!m_form->isUnloaded());
     QVERIFY(!m_form->isLoading());
@@ -279,18 +280,18 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
 void TestWindowMenu::aNewUserChoosesTheFeed()
 {
     // The window as a new user first sees it: no feed, the list disabled and empty.
-    m_form = std::make_unique<Form1>(Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
-    m_form->setSettingsFile(m_home->filePath("stumpticker/stumpticker.conf"));
+    m_form = std::make_unique<Ui::ScoreWindow>(Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
+    m_form->setSettingWriter(App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
     c = &m_form->controls();
     m_form->loadAndShow();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->Timer2_Timer();
-    QVERIFY(!c->lstGames->isEnabled());
-    QCOMPARE(c->lblBr->caption(), Texts::noFeedText);
+    m_form->onStartupTimer();
+    QVERIFY(!c->matchList->isEnabled());
+    QCOMPARE(c->progressLine->caption(), Texts::noFeedText);
 
     // The progress line says to right-click: on the list, as anywhere else, that opens the menu.
     QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
-        inWindow(c->lstGames->viewport(), c->lstGames->viewport()->rect().center()));
+        inWindow(c->matchList->viewport(), c->matchList->viewport()->rect().center()));
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     choose(menu, Texts::menuAbout, Way::Keyboard);
@@ -300,23 +301,23 @@ void TestWindowMenu::aNewUserChoosesTheFeed()
     QTest::keyClick(m_form->aboutBox(), Qt::Key_Return);
     QTRY_VERIFY(!m_form->aboutBox()->isVisible());
 
-    App::FeedDialog *dialog = openDialog();
+    Ui::FeedDialog *dialog = openDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->field().text(), "");
     QVERIFY(!dialog->okButton()->isEnabled());
     QCOMPARE(dialog->message().text(), Texts::feedDialogEmpty);
     QTest::keyClicks(&dialog->field(), m_server->url(feedPath).toString());
     QVERIFY(dialog->okButton()->isEnabled());
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_form->isLoading());
     QVERIFY(loads.wait(10'000));
-    QCOMPARE(rowsOf(*c->lstGames), threeRows);
-    QCOMPARE(c->lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(rowsOf(*c->matchList), threeRows);
+    QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
     QCOMPARE(settingsText(), "feed=" + m_server->url(feedPath).toEncoded() + "\n");
     // And the refresh goes on with it.
-    QVERIFY(runLoad(*m_form, &Form1::Timer1_Timer));
+    QVERIFY(runLoad(*m_form, &Ui::ScoreWindow::onRefreshTimer));
     QCOMPARE(m_server->requestCount(feedPath), 2);
 }
 
@@ -343,12 +344,12 @@ void TestWindowMenu::menuEntries()
 
     QMenu *menu = openMenu(way);
     QVERIFY(menu);
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     choose(*menu, entry, way);
     QTRY_VERIFY(!menu->isVisible());
 
     if (entry == Texts::menuFeedAddress) {
-        App::FeedDialog *dialog = m_form->feedDialog();
+        Ui::FeedDialog *dialog = m_form->feedDialog();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         QCOMPARE(dialog->windowTitle(), "Feed Address");
@@ -358,7 +359,7 @@ void TestWindowMenu::menuEntries()
         QVERIFY(m_form->isLoading());
         QVERIFY(loads.wait(10'000));
         QCOMPARE(m_server->requestCount(feedPath), requests + 1);
-        QCOMPARE(rowsOf(*c->lstGames), threeRows);
+        QCOMPARE(rowsOf(*c->matchList), threeRows);
     } else if (entry == Texts::menuPublisherSite) {
         QCOMPARE(recorder.opened, QList<QUrl> { publisher });
     } else if (entry == Texts::menuAbout) {
@@ -388,8 +389,8 @@ void TestWindowMenu::menuEntries()
 void TestWindowMenu::f5RefreshesAtOnce()
 {
     loadThreeMatches();
-    c->lstGames->setFocus();
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    c->matchList->setFocus();
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     QTest::keyClick(m_form->windowHandle(), Qt::Key_F5);
     QVERIFY(m_form->isLoading());
     // Another F5 while it runs is skipped, as every load asked for while one runs.
@@ -398,7 +399,7 @@ void TestWindowMenu::f5RefreshesAtOnce()
     QTest::qWait(50);
     QCOMPARE(loads.count(), 1);
     QCOMPARE(m_server->requestCount(feedPath), 2);
-    QVERIFY(c->lstGames->hasFocus());
+    QVERIFY(c->matchList->hasFocus());
 }
 
 void TestWindowMenu::dialogAddresses_data()
@@ -450,7 +451,7 @@ void TestWindowMenu::dialogAddresses()
     loadThreeMatches();
     const QUrl before = m_form->feedAddress().url;
 
-    App::FeedDialog *dialog = openDialog();
+    Ui::FeedDialog *dialog = openDialog();
     QVERIFY(dialog);
     QVERIFY(dialog->field().hasFocus());
     dialog->field().selectAll();
@@ -462,14 +463,14 @@ void TestWindowMenu::dialogAddresses()
     QCOMPARE(dialog->message().text(), message);
     QCOMPARE(dialog->field().accessibleDescription(), message);
 
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     QTest::keyClick(&dialog->field(), Qt::Key_Return);
     if (used.isEmpty()) {
         // Refused: the dialog stays open and the window goes on reading its feed.
         QVERIFY(dialog->isVisible());
         QCOMPARE(m_form->feedAddress().url, before);
         QVERIFY(!m_form->isLoading());
-        QCOMPARE(rowsOf(*c->lstGames), threeRows);
+        QCOMPARE(rowsOf(*c->matchList), threeRows);
         QCOMPARE(settingsText(), QByteArray());
         QTest::keyClick(&dialog->field(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
@@ -481,18 +482,18 @@ void TestWindowMenu::dialogAddresses()
     QCOMPARE(settingsText(), "feed=" + QUrl(used).toEncoded() + "\n");
     // The new feed's load starts at once, and the old feed's matches are gone.
     QVERIFY(m_form->isLoading());
-    QCOMPARE(c->lstGames->listCount(), 0);
-    QCOMPARE(c->lblTotGame->caption(), "");
-    QCOMPARE(c->lblStatus->caption(), "");
+    QCOMPARE(c->matchList->listCount(), 0);
+    QCOMPARE(c->matchCount->caption(), "");
+    QCOMPARE(c->scoreDetails->caption(), "");
     QVERIFY(loads.wait(10'000));
     if (QUrl(used).host() == "127.0.0.1") {
         QCOMPARE(m_server->requestCount(target), 1);
-        QCOMPARE(rowsOf(*c->lstGames), oneRow);
-        QCOMPARE(c->lblTotGame->caption(), "1 Match");
-        QCOMPARE(c->lstGames->listIndex(), 0);
-        QVERIFY(c->lblStatus->caption().startsWith("MATCH : SRI LANKA V BANGLADESH"));
+        QCOMPARE(rowsOf(*c->matchList), oneRow);
+        QCOMPARE(c->matchCount->caption(), "1 Match");
+        QCOMPARE(c->matchList->listIndex(), 0);
+        QVERIFY(c->scoreDetails->caption().startsWith("MATCH : SRI LANKA V BANGLADESH"));
         // And the refresh reads the new feed from then on.
-        QVERIFY(runLoad(*m_form, &Form1::Timer1_Timer));
+        QVERIFY(runLoad(*m_form, &Ui::ScoreWindow::onRefreshTimer));
         QCOMPARE(m_server->requestCount(target), 2);
     }
     QCOMPARE(m_server->requestCount(feedPath), 1);
@@ -510,7 +511,7 @@ void TestWindowMenu::dialogCancelChangesNothing()
 {
     QFETCH(QString, how);
     loadThreeMatches();
-    App::FeedDialog *dialog = openDialog();
+    Ui::FeedDialog *dialog = openDialog();
     QVERIFY(dialog);
     dialog->field().selectAll();
     QTest::keyClicks(&dialog->field(), m_server->url(otherPath).toString());
@@ -528,7 +529,7 @@ void TestWindowMenu::dialogCancelChangesNothing()
     QCOMPARE(m_form->feedAddress().url, m_server->url(feedPath));
     QVERIFY(!m_form->isLoading());
     QCOMPARE(m_server->requestCount(otherPath), 0);
-    QCOMPARE(rowsOf(*c->lstGames), threeRows);
+    QCOMPARE(rowsOf(*c->matchList), threeRows);
     QCOMPARE(settingsText(), QByteArray());
 
     // Opened again, it shows the address in use, not what was typed and cancelled.
@@ -542,20 +543,20 @@ void TestWindowMenu::dialogDropsTheRunningLoad()
     TestResponse silent;
     silent.delivery = TestResponse::Delivery::Silent;
     m_server->setResponse(feedPath, silent);
-    m_form->Timer2_Timer();
+    m_form->onStartupTimer();
     QVERIFY(m_form->isLoading());
 
-    App::FeedDialog *dialog = openDialog();
+    Ui::FeedDialog *dialog = openDialog();
     QVERIFY(dialog);
     dialog->field().selectAll();
     QTest::keyClicks(&dialog->field(), m_server->url(otherPath).toString());
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     QTest::keyClick(&dialog->field(), Qt::Key_Return);
     QVERIFY(m_form->isLoading());
     QVERIFY(loads.wait(10'000));
     QCOMPARE(loads.count(), 1);
-    QCOMPARE(rowsOf(*c->lstGames), oneRow);
-    QCOMPARE(c->lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
 }
 
 void TestWindowMenu::unsavedAddressIsUsedAndSaidSo_data()
@@ -575,13 +576,13 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     blocker.close();
     loadThreeMatches();
 
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     if (dropped) {
         QMimeData data;
         data.setUrls({ m_server->url(otherPath) });
         QVERIFY(dropOnWindow(data));
     } else {
-        App::FeedDialog *dialog = openDialog();
+        Ui::FeedDialog *dialog = openDialog();
         QVERIFY(dialog);
         dialog->field().selectAll();
         QTest::keyClicks(&dialog->field(), m_server->url(otherPath).toString());
@@ -591,8 +592,8 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     // Used for this run all the same, and the dialog stays, or opens, to say it was not saved.
     QCOMPARE(m_form->feedAddress().url, m_server->url(otherPath));
     QVERIFY(loads.wait(10'000));
-    QCOMPARE(rowsOf(*c->lstGames), oneRow);
-    App::FeedDialog *dialog = m_form->feedDialog();
+    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    Ui::FeedDialog *dialog = m_form->feedDialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     QCOMPARE(dialog->field().text(), m_server->url(otherPath).toString());
@@ -660,17 +661,17 @@ void TestWindowMenu::drops()
     if (format != "uri-list")
         data.setText(dropped);
     // Dropped on the details, as a person lets go of a link over the window.
-    QSignalSpy loads(m_form.get(), &Form1::loadFinished);
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
     QVERIFY(dropOnWindow(data));
     // Nothing asks anything: a drop needs no confirmation.
     QVERIFY(!m_form->feedDialog());
 
     if (used.isEmpty()) {
-        QCOMPARE(c->lblBr->caption(), Texts::droppedNotWebText);
+        QCOMPARE(c->progressLine->caption(), Texts::droppedNotWebText);
         QCOMPARE(m_form->feedAddress().url, m_server->url(feedPath));
         QVERIFY(!m_form->isLoading());
-        QCOMPARE(rowsOf(*c->lstGames), threeRows);
-        QCOMPARE(c->lstGames->listIndex(), 0);
+        QCOMPARE(rowsOf(*c->matchList), threeRows);
+        QCOMPARE(c->matchList->listIndex(), 0);
         QCOMPARE(settingsText(), QByteArray());
         return;
     }
@@ -678,16 +679,16 @@ void TestWindowMenu::drops()
     QCOMPARE(settingsText(), "feed=" + QUrl(used).toEncoded() + "\n");
     QVERIFY(m_form->isLoading());
     QVERIFY(loads.wait(10'000));
-    QCOMPARE(rowsOf(*c->lstGames), oneRow);
-    QCOMPARE(c->lblBr->caption(), Texts::doneBanner);
+    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
 }
 
 void TestWindowMenu::progressLineMessagesFitOnOneLine()
 {
     for (const QString &text : { Texts::noFeedText, Texts::droppedNotWebText }) {
-        c->lblBr->setCaption(text);
+        c->progressLine->setCaption(text);
         QVERIFY2(
-            c->lblBr->fontMetrics().horizontalAdvance(text) <= c->lblBr->contentsRect().width(),
+            c->progressLine->fontMetrics().horizontalAdvance(text) <= c->progressLine->contentsRect().width(),
             qPrintable(text));
     }
 }

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "app/settingsfile.h"
 #include "app/windowplace.h"
 #include "toolkit/label.h"
@@ -39,7 +39,7 @@ private:
 
     std::optional<QTemporaryDir> m_home;
     QString m_settingsFile;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<Ui::ScoreWindow> m_form;
     std::unique_ptr<App::WindowPlace> m_place;
 };
 
@@ -58,7 +58,7 @@ void TestWindowPlace::cleanup()
 
 void TestWindowPlace::open()
 {
-    m_form = std::make_unique<Form1>(Feed::FeedAddress(QUrl(), QStringLiteral("none")),
+    m_form = std::make_unique<Ui::ScoreWindow>(Feed::FeedAddress(QUrl(), QStringLiteral("none")),
         QUrl(QStringLiteral("http://127.0.0.1:1/")));
     m_place = std::make_unique<App::WindowPlace>(*m_form, m_settingsFile);
     m_form->loadAndShow(m_place->saved());
@@ -158,7 +158,7 @@ void TestWindowPlace::dragSavedWhenItEnds()
     // Dragged by the title bar, in steps, through the window as the pointer's events come;
     // without a window manager the window follows by its own hand.
     QWindow *window = m_form->windowHandle();
-    const QPoint grip = m_form->controls().Label1->mapToGlobal(QPoint(100, 7));
+    const QPoint grip = m_form->controls().titleStrip->mapToGlobal(QPoint(100, 7));
     QTest::mousePress(window, Qt::LeftButton, {}, m_form->mapFromGlobal(grip));
     for (int step = 1; step <= 5; ++step)
         QTest::mouseMove(window, m_form->mapFromGlobal(grip + QPoint(step * 10, step * 4)));
@@ -189,7 +189,7 @@ void TestWindowPlace::ownMovesNotSaved()
 
     // A click that drags nothing writes nothing either.
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
-        m_form->controls().Label1->mapTo(m_form.get(), QPoint(100, 7)));
+        m_form->controls().titleStrip->mapTo(m_form.get(), QPoint(100, 7)));
     QTest::qWait(App::WindowPlace::settleMs * 2);
     QVERIFY(!QFile::exists(m_settingsFile));
 }

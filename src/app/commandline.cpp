@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 
-#include "app/feedchoice.h"
+#include "app/settings.h"
 #include "buildconfig.h"
 #include "texts/texts.h"
 
@@ -88,8 +88,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     m_verbose = m_parser.isSet(m_verboseOption);
     if (!addresses.isEmpty()) {
         const QString text = addresses.constFirst();
-        const QUrl address = webAddressFrom(text);
-        if (!isWebAddress(address)) {
+        const QUrl address = Feed::webAddressFrom(text);
+        if (!Feed::isWebAddress(address)) {
             m_problem = QStringLiteral("'%1' is not an http or https address").arg(text);
             return Outcome::UsageError;
         }

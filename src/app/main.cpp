@@ -1,12 +1,11 @@
 #include "addresses.h"
 #include "app/application.h"
 #include "app/commandline.h"
-#include "app/feedchoice.h"
-#include "app/form1.h"
-#include "app/scorenotices.h"
-#include "app/singleinstance.h"
+#include "app/settings.h"
 #include "app/windowplace.h"
+#include "desktop/singleinstance.h"
 #include "toolkit/timer.h"
+#include "ui/scorewindow.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -44,26 +43,29 @@ int main(int argc, char *argv[])
     if (commandLine.verbose())
         QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
     // Read before the toolkit takes them from the environment.
-    const QVariantMap platformData = App::SingleInstance::platformDataFromEnvironment();
+    const QVariantMap platformData = Desktop::SingleInstance::platformDataFromEnvironment();
     QApplication application(argc, argv);
     App::configure(application);
     // A window already open for this user and session takes this start's address.
-    App::SingleInstance instance(App::SingleInstance::sessionBus(), App::applicationId());
-    if (instance.start(commandLine.feed(), platformData) == App::SingleInstance::Start::HandedOver)
+    Desktop::SingleInstance instance(
+        Desktop::SingleInstance::sessionBus(), Desktop::applicationId());
+    if (instance.start(commandLine.feed(), platformData)
+        == Desktop::SingleInstance::Start::HandedOver)
         return 0;
-    Form1 form(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
-                   QString::fromUtf8(Addresses::feedUrl)),
+    Ui::ScoreWindow window(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
+                               QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
-    form.setSettingsFile(App::settingsFilePath());
-    form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
+    window.setSettingWriter(App::settingWriter(App::settingsFilePath()));
+    window.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
     if constexpr (Addresses::refreshIntervalMs > 0)
-        form.controls().Timer1->setInterval(Addresses::refreshIntervalMs);
-    QObject::connect(&instance, &App::SingleInstance::addressHandedOver, &form,
-        [&form](const QUrl &address) { form.useFeedAddress(Feed::FeedAddress(address)); });
-    QObject::connect(&instance, &App::SingleInstance::raiseRequested, &form,
-        [&form](const QString &activationToken) { App::bringToFront(form, activationToken); });
+        window.controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);
+    QObject::connect(&instance, &Desktop::SingleInstance::addressHandedOver, &window,
+        [&window](const QUrl &address) { window.useFeedAddress(Feed::FeedAddress(address)); });
+    QObject::connect(&instance, &Desktop::SingleInstance::raiseRequested, &window,
+        [&window](
+            const QString &activationToken) { Desktop::bringToFront(window, activationToken); });
     // Opens where the user last dragged it.
-    App::WindowPlace place(form, App::settingsFilePath());
-    form.loadAndShow(place.saved());
+    App::WindowPlace place(window, App::settingsFilePath());
+    window.loadAndShow(place.saved());
     return application.exec();
 }

@@ -23,7 +23,7 @@ void Form::loadAndShow(std::optional<QPoint> topLeft)
 {
     if (!m_loaded) {
         m_loaded = true;
-        Form_Load();
+        onLoad();
     }
     if (topLeft && isOnAScreenAt(*topLeft))
         move(*topLeft);

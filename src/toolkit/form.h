@@ -33,7 +33,7 @@ signals:
     void unloaded();
 
 protected:
-    virtual void Form_Load() { }
+    virtual void onLoad() { }
     void mouseMoveEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -42,17 +42,17 @@ ListBox::ListBox(QWidget *parent)
     });
 }
 
-void ListBox::Clear()
+void ListBox::clearRows()
 {
     clear();
 }
 
-void ListBox::AddItem(const QString &text)
+void ListBox::addRow(const QString &text)
 {
-    AddItems(QStringList { text });
+    addRows(QStringList { text });
 }
 
-void ListBox::AddItems(const QStringList &texts)
+void ListBox::addRows(const QStringList &texts)
 {
     if (count() + texts.size() > std::numeric_limits<qint16>::max())
         throw OperationError("list is full");

@@ -19,11 +19,11 @@ public:
     explicit ListBox(QWidget *parent);
 
     // Removes every row and the selection.
-    void Clear();
-    void AddItem(const QString &text);
+    void clearRows();
+    void addRow(const QString &text);
     // Appends many rows at once; the view lays them out once instead of row by row. Rows
     // past the 16-bit count are refused, and then none is added.
-    void AddItems(const QStringList &texts);
+    void addRows(const QStringList &texts);
 
     qint16 listCount() const;
     qint16 listIndex() const;

@@ -1,6 +1,5 @@
 #include "xml/document.h"
 
-#include "toolkit/operationerror.h"
 #include "xml/htmltext.h"
 #include "xml/parsererrors.h"
 
@@ -23,7 +22,7 @@ namespace Xml {
 
 namespace {
 
-using Toolkit::OperationError;
+using OperationError = Xml::Error;
 
 // Text that entity references may add up to. Plain text can never exceed the body, so
 // only a document built to blow up (nested or repeated entities) comes near it.

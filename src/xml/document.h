@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 struct _xmlNode;
@@ -15,6 +16,13 @@ namespace Xml {
 namespace Detail {
 struct DocumentData;
 }
+
+// What a document operation raises when asked of no node, or of an item past a list's end.
+class Error : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class NodeList;
 

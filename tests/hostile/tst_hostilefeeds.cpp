@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -45,12 +45,12 @@ QByteArray oneItem(const QByteArray &title, const QByteArray &description)
 }
 
 // Everything the window shows as text: captions and rows.
-QString windowText(const Form1 &form)
+QString windowText(const Ui::ScoreWindow &form)
 {
     QStringList texts;
     for (const Toolkit::Label *label : form.findChildren<Toolkit::Label *>())
         texts << label->caption() << label->text();
-    const Toolkit::ListBox &list = *form.controls().lstGames;
+    const Toolkit::ListBox &list = *form.controls().matchList;
     for (int i = 0; i < list.count(); ++i)
         texts << list.item(i)->text();
     return texts.join(u'\n');
@@ -351,11 +351,11 @@ void TestHostileFeeds::hostileFeed()
     else if (hostile.address == HostileCase::Address::Unresolvable)
         address = QUrl("http://stumpticker-feed.invalid" + feedPath);
 
-    Form1 form(address, QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(address, QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
-    const Ui::Form1Controls &c = form.controls();
-    const QRect statusBox = c.lblStatus->geometry();
-    const QRect listBox = c.lstGames->geometry();
+    const Ui::WindowControls &c = form.controls();
+    const QRect statusBox = c.scoreDetails->geometry();
+    const QRect listBox = c.matchList->geometry();
     const qint64 parse = parseMs(hostile.response.body);
     QTest::qWait(20);
 
@@ -367,7 +367,7 @@ void TestHostileFeeds::hostileFeed()
     int paints = 0;
     {
         Heartbeat heartbeat(form);
-        QVERIFY(runLoad(form, &Form1::Timer2_Timer, hostile.loadBoundMs));
+        QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, hostile.loadBoundMs));
         const qint64 loaded = clock.elapsed();
         // The window paints what the load wrote before the stall is measured.
         QTest::qWait(100);
@@ -384,11 +384,11 @@ void TestHostileFeeds::hostileFeed()
         server.bytesSent());
 
     // The window tells the truth about the load.
-    QCOMPARE(c.lblBr->caption(), hostile.listed ? Texts::doneBanner : Texts::unavailableBanner);
-    QCOMPARE(c.lblTotGame->caption(), hostile.count);
-    QCOMPARE(c.lstGames->count() > 0 ? c.lstGames->item(0)->text() : QString(), hostile.firstRow);
-    QCOMPARE(c.lblStatus->caption(), fillIn(hostile.details));
-    QVERIFY(c.lstGames->isEnabled());
+    QCOMPARE(c.progressLine->caption(), hostile.listed ? Texts::doneBanner : Texts::unavailableBanner);
+    QCOMPARE(c.matchCount->caption(), hostile.count);
+    QCOMPARE(c.matchList->count() > 0 ? c.matchList->item(0)->text() : QString(), hostile.firstRow);
+    QCOMPARE(c.scoreDetails->caption(), fillIn(hostile.details));
+    QVERIFY(c.matchList->isEnabled());
     QVERIFY(!form.isLoading());
     QVERIFY(form.isVisible());
 
@@ -409,8 +409,8 @@ void TestHostileFeeds::hostileFeed()
     if (!hostile.mustNotShow.isEmpty())
         QVERIFY(!windowText(form).contains(hostile.mustNotShow));
     QCOMPARE(form.size(), QSize(548, 193));
-    QCOMPARE(c.lblStatus->geometry(), statusBox);
-    QCOMPARE(c.lstGames->geometry(), listBox);
+    QCOMPARE(c.scoreDetails->geometry(), statusBox);
+    QCOMPARE(c.matchList->geometry(), listBox);
 
     // Bounded in time and memory.
     QVERIFY2(paints > 0, "the window must keep painting during the load");
@@ -434,17 +434,17 @@ void TestHostileFeeds::hostileFeed()
     if (hostile.address == HostileCase::Address::Refused)
         QVERIFY(server.resumeListening());
     const int requestsBefore = server.totalRequests();
-    QVERIFY(runLoad(form, &Form1::Timer1_Timer, 10'000 * slowdown));
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onRefreshTimer, 10'000 * slowdown));
     if (hostile.address == HostileCase::Address::Unresolvable) {
         // Nothing makes the name resolve: the refresh fails again, and says so again.
-        QCOMPARE(c.lblBr->caption(), Texts::unavailableBanner);
+        QCOMPARE(c.progressLine->caption(), Texts::unavailableBanner);
         QCOMPARE(server.totalRequests(), requestsBefore);
         return;
     }
-    QCOMPARE(c.lblBr->caption(), Texts::doneBanner);
-    QCOMPARE(c.lblTotGame->caption(), "3 Matches");
-    QCOMPARE(c.lstGames->item(0)->text(), "Australia v India ");
-    QCOMPARE(c.lblStatus->caption(), threeDetails);
+    QCOMPARE(c.progressLine->caption(), Texts::doneBanner);
+    QCOMPARE(c.matchCount->caption(), "3 Matches");
+    QCOMPARE(c.matchList->item(0)->text(), "Australia v India ");
+    QCOMPARE(c.scoreDetails->caption(), threeDetails);
     QCOMPARE(server.totalRequests(), requestsBefore + 1);
 }
 
@@ -452,18 +452,18 @@ void TestHostileFeeds::closingWhileTheServerTrickles()
 {
     HttpTestServer server;
     server.setResponse(feedPath, TestResponse::trickling(testData("three.xml"), 3000));
-    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
-    QSignalSpy finished(&form, &Form1::loadFinished);
+    QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
     Heartbeat heartbeat(form);
-    form.Timer2_Timer();
+    form.onStartupTimer();
     QTRY_COMPARE(server.requestCount(feedPath), 1);
     QTest::qWait(500);
     QVERIFY(form.isLoading());
     QVERIFY(heartbeat.paints() > 0);
 
     // The close button works mid-download and hangs up on the server.
-    QTest::mouseClick(form.controls().Label2, Qt::LeftButton);
+    QTest::mouseClick(form.controls().closeSpot, Qt::LeftButton);
     QVERIFY(form.isUnloaded());
     QVERIFY(!form.isVisible());
     QVERIFY(!form.isLoading());
@@ -499,22 +499,22 @@ void TestHostileFeeds::pageLeadingToAHostileFeed()
     const QString feedAt = QStringLiteral("/rss/feeds/scores.atom");
     server.serve(feedPath, testData("formats/page-atom.html"), 200, "text/html");
     server.setResponse(feedAt, feed);
-    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
     QElapsedTimer clock;
     clock.start();
     {
         Heartbeat heartbeat(form);
-        QVERIFY(runLoad(form, &Form1::Timer2_Timer, loadBoundMs * slowdown));
+        QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, loadBoundMs * slowdown));
         QVERIFY(heartbeat.paints() > 0);
         QVERIFY2(heartbeat.longestGapMs() <= 1000 * slowdown,
             qPrintable(QString::number(heartbeat.longestGapMs())));
     }
     QVERIFY(clock.elapsed() < loadBoundMs * slowdown);
-    const Ui::Form1Controls &c = form.controls();
-    QCOMPARE(c.lblBr->caption(), Texts::unavailableBanner);
-    QCOMPARE(c.lstGames->count(), 0);
-    QVERIFY(c.lstGames->isEnabled());
+    const Ui::WindowControls &c = form.controls();
+    QCOMPARE(c.progressLine->caption(), Texts::unavailableBanner);
+    QCOMPARE(c.matchList->count(), 0);
+    QVERIFY(c.matchList->isEnabled());
     QCOMPARE(server.requestCount(feedPath), 1);
     QVERIFY(server.requestCount(feedAt) >= 1 && server.requestCount(feedAt) <= 4);
     // Another page is not followed: nothing beyond the one feed is asked for.
@@ -541,17 +541,17 @@ void TestHostileFeeds::httpsRedirects()
     tls.serve(feedPath, three);
     tls.redirect("/moved", toHttps ? tls.url(feedPath) : plain.url(feedPath));
 
-    Form1 form(tls.url("/moved"), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(tls.url("/moved"), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
-    QVERIFY(runLoad(form, &Form1::Timer2_Timer, 10'000 * slowdown));
-    const Ui::Form1Controls &c = form.controls();
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, 10'000 * slowdown));
+    const Ui::WindowControls &c = form.controls();
     if (toHttps) {
-        QCOMPARE(c.lblBr->caption(), Texts::doneBanner);
-        QCOMPARE(c.lblTotGame->caption(), "3 Matches");
+        QCOMPARE(c.progressLine->caption(), Texts::doneBanner);
+        QCOMPARE(c.matchCount->caption(), "3 Matches");
         QCOMPARE(tls.totalRequests(), 2);
     } else {
-        QCOMPARE(c.lblBr->caption(), Texts::unavailableBanner);
-        QCOMPARE(c.lstGames->count(), 0);
+        QCOMPARE(c.progressLine->caption(), Texts::unavailableBanner);
+        QCOMPARE(c.matchList->count(), 0);
         QCOMPARE(tls.totalRequests(), 1);
     }
     QCOMPARE(plain.totalRequests(), 0);

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -74,10 +74,10 @@ void TestSoak::manyLoadsKeepMemoryFlat()
 
     HttpTestServer server;
     server.setResponse(feedPath, cycle.front().response);
-    Form1 form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
     form.loadAndShow();
-    QSignalSpy finished(&form, &Form1::loadFinished);
-    form.Timer2_Timer();
+    QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
+    form.onStartupTimer();
     QVERIFY(finished.wait(10'000));
 
     QElapsedTimer clock;
@@ -88,10 +88,10 @@ void TestSoak::manyLoadsKeepMemoryFlat()
         const Turn &turn = cycle.at(load % cycle.size());
         server.setResponse(feedPath, turn.response);
         finished.clear();
-        form.Timer1_Timer();
+        form.onRefreshTimer();
         if (finished.isEmpty())
             QVERIFY2(finished.wait(10'000), qPrintable(QStringLiteral("load %1").arg(load)));
-        const QString banner = form.controls().lblBr->caption();
+        const QString banner = form.controls().progressLine->caption();
         if (banner != (turn.listed ? Texts::doneBanner : Texts::unavailableBanner))
             QFAIL(qPrintable(QStringLiteral("load %1 says \"%2\"").arg(load).arg(banner)));
         if (load == settled) {

@@ -1,6 +1,6 @@
 #include "feedtesting.h"
 
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-bool runLoad(Form1 &form, void (Form1::*handler)(), int boundMs)
+bool runLoad(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)(), int boundMs)
 {
-    QSignalSpy finished(&form, &Form1::loadFinished);
+    QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
     (form.*handler)();
     return finished.count() > 0 || finished.wait(boundMs);
 }
@@ -25,16 +25,16 @@ QStringList rowsOf(const Toolkit::ListBox &list)
 
 void FeedWindow::userSelects(int row)
 {
-    c.lstGames->scrollToItem(c.lstGames->item(row));
-    QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {},
-        c.lstGames->visualItemRect(c.lstGames->item(row)).center());
+    c.matchList->scrollToItem(c.matchList->item(row));
+    QTest::mouseClick(c.matchList->viewport(), Qt::LeftButton, {},
+        c.matchList->visualItemRect(c.matchList->item(row)).center());
 }
 
-Shown Shown::of(const Form1 &form)
+Shown Shown::of(const Ui::ScoreWindow &form)
 {
-    const Ui::Form1Controls &c = form.controls();
-    return { rowsOf(*c.lstGames), c.lblBr->caption(), c.lblTotGame->caption(),
-        c.lstGames->listIndex(), c.lblStatus->caption() };
+    const Ui::WindowControls &c = form.controls();
+    return { rowsOf(*c.matchList), c.progressLine->caption(), c.matchCount->caption(),
+        c.matchList->listIndex(), c.scoreDetails->caption() };
 }
 
 char *toString(const Shown &shown)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "texts/texts.h"
 
 #include "httptestserver.h"
@@ -17,7 +17,7 @@ class ListBox;
 
 // Runs a timer's handler as its tick would and waits, at most boundMs, for the load it
 // starts to end. False when no load ended in time.
-bool runLoad(Form1 &form, void (Form1::*handler)(), int boundMs = 10'000);
+bool runLoad(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)(), int boundMs = 10'000);
 
 // The texts of the list's rows, in order.
 QStringList rowsOf(const Toolkit::ListBox &list);
@@ -26,16 +26,16 @@ QStringList rowsOf(const Toolkit::ListBox &list);
 struct FeedWindow
 {
     HttpTestServer server;
-    Form1 form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
-    const Ui::Form1Controls &c = form.controls();
+    Ui::ScoreWindow form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    const Ui::WindowControls &c = form.controls();
 
     FeedWindow() { form.loadAndShow(); }
 
     // Serves a fixture under tests/data as the feed.
     void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
     // The start-up load and a refresh, run as their timers would run them.
-    bool startupLoad() { return runLoad(form, &Form1::Timer2_Timer); }
-    bool refresh() { return runLoad(form, &Form1::Timer1_Timer); }
+    bool startupLoad() { return runLoad(form, &Ui::ScoreWindow::onStartupTimer); }
+    bool refresh() { return runLoad(form, &Ui::ScoreWindow::onRefreshTimer); }
     // A click on a row, as the user chooses a match.
     void userSelects(int row);
 };
@@ -49,7 +49,7 @@ struct Shown
     int selected = -1;
     QString details;
 
-    static Shown of(const Form1 &form);
+    static Shown of(const Ui::ScoreWindow &form);
     bool operator==(const Shown &) const = default;
 };
 char *toString(const Shown &shown);

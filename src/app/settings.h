@@ -1,21 +1,21 @@
 #pragma once
 
-#include "feed/scorefeed.h"
+#include "feed/feedaddress.h"
 
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace App {
 
-// An absolute http or https address with a host: the only kind the window fetches.
-bool isWebAddress(const QUrl &address);
+// The settings file's "notify" key: notifications are on when it says "true".
+bool notifySetting(const QString &settingsFile);
 
-// Reads a web address the way the command line, the settings file, the feed address dialog
-// and a dropped link give it: an http or https address, or a feed link (feed://host/path,
-// feed:https://host/path). Anything else gives an address that isWebAddress() refuses.
-QUrl webAddressFrom(const QString &text);
+// Saves one key of that settings file, keeping the rest; empty when saved, else why not.
+std::function<QString(const QString &key, const QString &value)> settingWriter(
+    const QString &settingsFile);
 
 // $XDG_CONFIG_HOME/stumpticker/stumpticker.conf (~/.config/... when that is unset).
 QString settingsFilePath();

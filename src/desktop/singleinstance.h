@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace App {
+namespace Desktop {
 
 // The program's application id: its name on the session bus, as in its metainfo.
 QString applicationId();
@@ -60,4 +60,4 @@ private:
 // lets a program do so.
 void bringToFront(QWidget &window, const QString &activationToken);
 
-} // namespace App
+} // namespace Desktop

@@ -1,6 +1,6 @@
-#include "app/feeddialog.h"
+#include "ui/feeddialog.h"
 
-#include "app/feedchoice.h"
+#include "feed/feedaddress.h"
 #include "texts/texts.h"
 
 #include <QDialogButtonBox>
@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace App {
+namespace Ui {
 
 namespace {
 
@@ -67,8 +67,8 @@ QPushButton *FeedDialog::okButton() const
 
 QUrl FeedDialog::chosenAddress() const
 {
-    const QUrl address = webAddressFrom(m_field->text());
-    return isWebAddress(address) ? address : QUrl();
+    const QUrl address = Feed::webAddressFrom(m_field->text());
+    return Feed::isWebAddress(address) ? address : QUrl();
 }
 
 void FeedDialog::check()
@@ -115,4 +115,4 @@ void FeedDialog::reportNotSaved(const QUrl &address, const QString &reason)
     m_buttons->button(QDialogButtonBox::Close)->setFocus();
 }
 
-} // namespace App
+} // namespace Ui

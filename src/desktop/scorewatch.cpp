@@ -1,8 +1,8 @@
-#include "app/scorewatch.h"
+#include "desktop/scorewatch.h"
 
 #include <utility>
 
-namespace App {
+namespace Desktop {
 
 std::optional<ShownMatch> ScoreWatch::loadEnded(
     const std::optional<ShownMatch> &chosen, bool windowActive)
@@ -24,4 +24,4 @@ void ScoreWatch::feedAddressChanged()
     m_seen.reset();
 }
 
-} // namespace App
+} // namespace Desktop

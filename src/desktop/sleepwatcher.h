@@ -7,7 +7,7 @@
 
 class QThread;
 
-namespace App {
+namespace Desktop {
 
 // Tells when the machine has woken from suspend, as logind announces it on the system bus
 // (PrepareForSleep(false) from org.freedesktop.login1). The bus is reached on a thread of
@@ -35,4 +35,4 @@ private:
     std::atomic<bool> m_watching = false;
 };
 
-} // namespace App
+} // namespace Desktop

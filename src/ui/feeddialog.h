@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace App {
+namespace Ui {
 
 // Asks for the feed's address in one field. OK is offered only for an address that the
 // window can read (http, https or a feed: link), and the message beside the field says why
@@ -50,4 +50,4 @@ private:
     QDialogButtonBox *m_buttons;
 };
 
-} // namespace App
+} // namespace Ui

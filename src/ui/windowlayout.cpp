@@ -1,4 +1,4 @@
-#include "ui/form1layout.h"
+#include "ui/windowlayout.h"
 
 #include "texts/texts.h"
 #include "toolkit/form.h"
@@ -159,7 +159,7 @@ Toolkit::ListBox *makeList(Toolkit::Form &form, SchemeFollower &scheme)
 
 } // namespace
 
-Form1Controls setupForm1(Toolkit::Form &form)
+WindowControls buildWindowLayout(Toolkit::Form &form)
 {
     form.setObjectName(QStringLiteral("Form1"));
     form.setWindowTitle(QStringLiteral("Stumpticker"));
@@ -176,54 +176,54 @@ Form1Controls setupForm1(Toolkit::Form &form)
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment centre = Qt::AlignHCenter;
 
-    Form1Controls c {};
-    c.Timer2 = new Toolkit::Timer(Texts::startDelayMs, false, &form);
-    c.Timer2->setObjectName(QStringLiteral("Timer2"));
-    c.Timer1 = new Toolkit::Timer(Texts::refreshIntervalMs, true, &form);
-    c.Timer1->setObjectName(QStringLiteral("Timer1"));
-    c.lstGames = makeList(form, *scheme);
-    c.Image2 = makeImage(
+    WindowControls c {};
+    c.startupTimer = new Toolkit::Timer(Texts::startDelayMs, false, &form);
+    c.startupTimer->setObjectName(QStringLiteral("Timer2"));
+    c.refreshTimer = new Toolkit::Timer(Texts::refreshIntervalMs, true, &form);
+    c.refreshTimer->setObjectName(QStringLiteral("Timer1"));
+    c.matchList = makeList(form, *scheme);
+    c.publisherLogo = makeImage(
         form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
-    c.Image2->setPicture(loadPicture(QStringLiteral("logo"), QStringLiteral("jpg")));
-    c.Label9 = makeLabel(form, *scheme, "Label9",
+    c.publisherLogo->setPicture(loadPicture(QStringLiteral("logo"), QStringLiteral("jpg")));
+    c.creditLine = makeLabel(form, *scheme, "Label9",
         { { 138, 158, 339, 19 }, Texts::creditLine, {}, {}, SystemColour::ButtonText, false, left,
             plain });
-    c.lblBr = makeLabel(form, *scheme, "lblBr",
+    c.progressLine = makeLabel(form, *scheme, "lblBr",
         { { 5, 178, 484, 12 }, {}, {}, {}, QColor(0, 0, 128), false, left,
             designFont(QStringLiteral("Trebuchet MS"), 8.25) });
-    c.Label10 = makeLabel(form, *scheme, "Label10",
+    c.detailsCaption = makeLabel(form, *scheme, "Label10",
         { { 203, 75, 99, 15 }, QStringLiteral("LIVE SCORE CARD"), {}, {}, SystemColour::WindowText,
             true, left, plain });
-    c.lblTotGame = makeLabel(form, *scheme, "lblTotGame",
+    c.matchCount = makeLabel(form, *scheme, "lblTotGame",
         { { 472, 47, 74, 17 }, {}, QStringLiteral("Total Number of Matches available Today"), {},
             SystemColour::WindowText, false, left,
             designFont(QStringLiteral("Arial"), 8.25, true) });
-    c.Label8 = makeLabel(
+    c.rightEdge = makeLabel(
         form, *scheme, "Label8", { { 547, -1, 1, 194 }, {}, {}, black, black, false, left, plain });
-    c.Label7 = makeLabel(
+    c.leftEdge = makeLabel(
         form, *scheme, "Label7", { { 0, 2, 1, 190 }, {}, {}, black, black, false, left, plain });
-    c.Label6 = makeLabel(
+    c.bottomEdge = makeLabel(
         form, *scheme, "Label6", { { -1, 192, 550, 1 }, {}, {}, black, black, false, left, plain });
-    c.Label5 = makeLabel(form, *scheme, "Label5",
+    c.topBar = makeLabel(form, *scheme, "Label5",
         { { -1, -2, 548, 4 }, {}, {}, QColor(112, 139, 222), black, false, left, plain });
-    c.Label4 = makeLabel(form, *scheme, "Label4",
+    c.tagline = makeLabel(form, *scheme, "Label4",
         { { 54, 20, 453, 14 },
             QStringLiteral(" Your Front Row Seat to Major Cricket Matches Around The Globe"), {},
             {}, SystemColour::ButtonText, false, centre,
             designFont(QStringLiteral("Times New Roman"), 8.25) });
-    c.Image1 = makeImage(form, "Image1", { 4, 4, 14, 14 }, {});
-    c.Label3 = makeLabel(form, *scheme, "Label3",
+    c.titleIcon = makeImage(form, "Image1", { 4, 4, 14, 14 }, {});
+    c.listHeading = makeLabel(form, *scheme, "Label3",
         { { 11, 46, 116, 16 }, QStringLiteral("Today's Live Matches"), {}, {},
             SystemColour::WindowText, false, left, designFont(QStringLiteral("Arial"), 8.25) });
-    c.Label2 = makeLabel(form, *scheme, "Label2",
+    c.closeSpot = makeLabel(form, *scheme, "Label2",
         { { 525, 0, 20, 18 }, {}, QStringLiteral("Terminate Stumpticker"), {}, black, false, left,
             plain });
-    c.Label1 = makeLabel(form, *scheme, "Label1",
+    c.titleStrip = makeLabel(form, *scheme, "Label1",
         { { 18, 3, 502, 14 }, QStringLiteral("Stumpticker 1.1"), {}, {}, SystemColour::ButtonText,
             false, centre, designFont(QStringLiteral("Courier New"), 8.25, true) });
     // Screen readers name the list by the heading beside it.
-    c.lstGames->setAccessibleName(c.Label3->caption());
-    c.lblStatus = makeLabel(form, *scheme, "lblStatus",
+    c.matchList->setAccessibleName(c.listHeading->caption());
+    c.scoreDetails = makeLabel(form, *scheme, "lblStatus",
         { { 10, 89, 530, 64 }, {}, {}, SystemColour::WindowBackground, QColor(0, 0, 192), true,
             left, designFont(QStringLiteral("Arial"), 9) });
 

@@ -7,7 +7,7 @@ class QAction;
 class QMenu;
 class QWidget;
 
-namespace App {
+namespace Ui {
 
 // The window's one menu, which a right click, the Menu key or Shift+F10 opens. It is built
 // the first time it opens, so a window that never shows it pays nothing for it. Each entry
@@ -48,4 +48,4 @@ private:
     QString m_notifyWhyUnavailable;
 };
 
-} // namespace App
+} // namespace Ui

@@ -1,9 +1,9 @@
-#include "app/sleepwatcher.h"
+#include "desktop/sleepwatcher.h"
 
 #include <QDBusConnection>
 #include <QThread>
 
-namespace App {
+namespace Desktop {
 
 SleepWatcher::SleepWatcher(QObject *parent)
     : QObject(parent)
@@ -35,4 +35,4 @@ void SleepWatcher::prepareForSleep(bool sleeping)
         emit woke();
 }
 
-} // namespace App
+} // namespace Desktop

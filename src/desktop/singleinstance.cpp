@@ -1,7 +1,7 @@
-#include "app/singleinstance.h"
+#include "desktop/singleinstance.h"
 
-#include "app/feedchoice.h"
 #include "desktop/sessionbus.h"
+#include "feed/feedaddress.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
@@ -13,7 +13,7 @@
 
 #include <utility>
 
-namespace App {
+namespace Desktop {
 
 namespace {
 
@@ -49,7 +49,7 @@ public slots:
     {
         // One window reads one feed: the first address that is one.
         for (const QString &uri : uris) {
-            if (const QUrl address = webAddressFrom(uri); isWebAddress(address)) {
+            if (const QUrl address = Feed::webAddressFrom(uri); Feed::isWebAddress(address)) {
                 emit m_instance.addressHandedOver(address);
                 break;
             }
@@ -146,6 +146,6 @@ void bringToFront(QWidget &window, const QString &activationToken)
     window.activateWindow();
 }
 
-} // namespace App
+} // namespace Desktop
 
 #include "singleinstance.moc"

@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "feed/chosenmatch.h"
 
 #include <optional>
 
-namespace App {
+namespace Desktop {
 
-// A match as the details show it: its row text, which names it, and the detail tail.
-struct ShownMatch
-{
-    QString row;
-    QString tail;
-
-    bool operator==(const ShownMatch &) const = default;
-};
+using Feed::ShownMatch;
 
 // Decides when the chosen match's score has changed enough to tell the desktop: a load
 // listed the feed, selected the match the selection follows, and shows another tail for it
@@ -41,4 +34,4 @@ private:
     std::optional<ShownMatch> m_seen;
 };
 
-} // namespace App
+} // namespace Desktop

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
@@ -36,11 +36,11 @@ struct Window : FeedWindow
     void userSelects(int row)
     {
         if (row == belowTheRows) {
-            const QListWidgetItem *last = c.lstGames->item(c.lstGames->count() - 1);
-            const QPoint below = c.lstGames->visualItemRect(last).bottomLeft() + QPoint(40, 6);
-            QVERIFY(c.lstGames->viewport()->rect().contains(below));
-            QVERIFY(!c.lstGames->indexAt(below).isValid());
-            QTest::mouseClick(c.lstGames->viewport(), Qt::LeftButton, {}, below);
+            const QListWidgetItem *last = c.matchList->item(c.matchList->count() - 1);
+            const QPoint below = c.matchList->visualItemRect(last).bottomLeft() + QPoint(40, 6);
+            QVERIFY(c.matchList->viewport()->rect().contains(below));
+            QVERIFY(!c.matchList->indexAt(below).isValid());
+            QTest::mouseClick(c.matchList->viewport(), Qt::LeftButton, {}, below);
             return;
         }
         FeedWindow::userSelects(row);
@@ -49,7 +49,7 @@ struct Window : FeedWindow
 
 } // namespace
 
-class TestForm1 : public QObject
+class TestScoreWindow : public QObject
 {
     Q_OBJECT
 
@@ -72,30 +72,30 @@ private slots:
     void closingDuringALoadTouchesNothing();
 };
 
-void TestForm1::beforeTheFirstLoad()
+void TestScoreWindow::beforeTheFirstLoad()
 {
     Window w;
-    QVERIFY(w.c.Timer2->enabled());
-    QCOMPARE(w.c.Timer2->interval(), 1000);
-    QVERIFY(w.c.Timer1->enabled());
-    QCOMPARE(w.c.Timer1->interval(), 30000);
-    QVERIFY(!w.form.fields().blnLoaded);
-    QCOMPARE(w.form.fields().intSelGame, 0);
-    QVERIFY(!w.c.Image1->picture().isNull());
-    QCOMPARE(w.c.lstGames->listCount(), 0);
-    QVERIFY(!w.c.lstGames->isEnabled());
-    QCOMPARE(w.c.lblBr->caption(), "");
-    QCOMPARE(w.c.lblTotGame->caption(), "");
-    QCOMPARE(w.c.lblStatus->caption(), "");
+    QVERIFY(w.c.startupTimer->enabled());
+    QCOMPARE(w.c.startupTimer->interval(), 1000);
+    QVERIFY(w.c.refreshTimer->enabled());
+    QCOMPARE(w.c.refreshTimer->interval(), 30000);
+    QVERIFY(!w.form.hasLoaded());
+    QCOMPARE(w.form.feed().chosenMatch().row, 0);
+    QVERIFY(!w.c.titleIcon->picture().isNull());
+    QCOMPARE(w.c.matchList->listCount(), 0);
+    QVERIFY(!w.c.matchList->isEnabled());
+    QCOMPARE(w.c.progressLine->caption(), "");
+    QCOMPARE(w.c.matchCount->caption(), "");
+    QCOMPARE(w.c.scoreDetails->caption(), "");
 
     w.serve("three.xml");
-    w.form.Timer1_Timer();
+    w.form.onRefreshTimer();
     QTest::qWait(100);
     QCOMPARE(w.server.totalRequests(), 0);
     QVERIFY(!w.form.isLoading());
 }
 
-void TestForm1::loadOutcome_data()
+void TestScoreWindow::loadOutcome_data()
 {
     QTest::addColumn<QString>("feed"); // a fixture, or an HTTP status to answer with
     QTest::addColumn<QStringList>("rows");
@@ -137,7 +137,7 @@ void TestForm1::loadOutcome_data()
         << "refused" << QStringList {} << unavailable << "" << -1 << "";
 }
 
-void TestForm1::loadOutcome()
+void TestScoreWindow::loadOutcome()
 {
     QFETCH(QString, feed);
     QFETCH(QStringList, rows);
@@ -155,99 +155,99 @@ void TestForm1::loadOutcome()
         w.serve(feed);
     QVERIFY(w.startupLoad());
 
-    const Ui::Form1Controls &c = w.c;
-    QCOMPARE(rowsOf(*c.lstGames), rows);
-    QCOMPARE(c.lblBr->caption(), banner);
-    QCOMPARE(c.lblTotGame->caption(), count);
-    QCOMPARE(c.lstGames->listIndex(), selected);
-    QVERIFY(c.lstGames->isEnabled());
-    QCOMPARE(c.lblStatus->caption(), details);
-    QVERIFY(!c.Timer2->enabled());
+    const Ui::WindowControls &c = w.c;
+    QCOMPARE(rowsOf(*c.matchList), rows);
+    QCOMPARE(c.progressLine->caption(), banner);
+    QCOMPARE(c.matchCount->caption(), count);
+    QCOMPARE(c.matchList->listIndex(), selected);
+    QVERIFY(c.matchList->isEnabled());
+    QCOMPARE(c.scoreDetails->caption(), details);
+    QVERIFY(!c.startupTimer->enabled());
     if (selected >= 0)
-        QCOMPARE(w.form.fields().intSelGame, selected);
+        QCOMPARE(w.form.feed().chosenMatch().row, selected);
 }
 
-void TestForm1::startupLoadRunsOnceAndTheRefreshGoesOn()
+void TestScoreWindow::startupLoadRunsOnceAndTheRefreshGoesOn()
 {
     Window w;
     w.server.serve(feedPath, "down for maintenance", 503, "text/plain");
     QVERIFY(w.startupLoad());
-    QCOMPARE(w.c.lblBr->caption(), Texts::unavailableBanner);
-    QVERIFY(!w.c.Timer2->enabled());
+    QCOMPARE(w.c.progressLine->caption(), Texts::unavailableBanner);
+    QVERIFY(!w.c.startupTimer->enabled());
 
     // The feed comes back: the next refresh shows it.
     w.serve("three.xml");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lblBr->caption(), "Done. ");
-    QCOMPARE(w.c.lblTotGame->caption(), "3 Matches");
-    QCOMPARE(w.c.lstGames->listIndex(), 0);
+    QCOMPARE(w.c.progressLine->caption(), "Done. ");
+    QCOMPARE(w.c.matchCount->caption(), "3 Matches");
+    QCOMPARE(w.c.matchList->listIndex(), 0);
     QCOMPARE(w.server.requestCount(feedPath), 2);
 }
 
-void TestForm1::failedReloadKeepsTheDetails()
+void TestScoreWindow::failedReloadKeepsTheDetails()
 {
     Window w;
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
-    const QString details = w.c.lblStatus->caption();
+    const QString details = w.c.scoreDetails->caption();
     QVERIFY(details.startsWith("MATCH : AUSTRALIA"));
 
     w.server.serve(feedPath, "oops", 500, "text/plain");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lblBr->caption(), Texts::unavailableBanner);
-    QCOMPARE(w.c.lblTotGame->caption(), "");
-    QCOMPARE(w.c.lstGames->listCount(), 0);
-    QVERIFY(w.c.lstGames->isEnabled());
-    QCOMPARE(w.c.lblStatus->caption(), details);
+    QCOMPARE(w.c.progressLine->caption(), Texts::unavailableBanner);
+    QCOMPARE(w.c.matchCount->caption(), "");
+    QCOMPARE(w.c.matchList->listCount(), 0);
+    QVERIFY(w.c.matchList->isEnabled());
+    QCOMPARE(w.c.scoreDetails->caption(), details);
 
     w.serve("one.xml");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lblTotGame->caption(), "1 Match");
-    QVERIFY(w.c.lblStatus->caption().startsWith("MATCH : SRI LANKA"));
+    QCOMPARE(w.c.matchCount->caption(), "1 Match");
+    QVERIFY(w.c.scoreDetails->caption().startsWith("MATCH : SRI LANKA"));
 }
 
-void TestForm1::selectionFollowsTheMatch()
+void TestScoreWindow::selectionFollowsTheMatch()
 {
     Window w;
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     w.userSelects(1);
-    QCOMPARE(w.form.fields().intSelGame, 1);
-    QCOMPARE(w.c.lblStatus->caption(),
+    QCOMPARE(w.form.feed().chosenMatch().row, 1);
+    QCOMPARE(w.c.scoreDetails->caption(),
         "MATCH : ENGLAND V PAKISTAN \r\n\r\n England 201/4 (38.2 ov) v Pakistan 287/9");
 
     // The feed now lists that match third: the selection goes with it.
     w.serve("three-reordered.xml");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lstGames->listIndex(), 2);
-    QCOMPARE(w.form.fields().intSelGame, 2);
+    QCOMPARE(w.c.matchList->listIndex(), 2);
+    QCOMPARE(w.form.feed().chosenMatch().row, 2);
     QCOMPARE(
-        w.c.lblStatus->caption(), "MATCH : ENGLAND V PAKISTAN \r\n\r\n England won by 3 wickets");
+        w.c.scoreDetails->caption(), "MATCH : ENGLAND V PAKISTAN \r\n\r\n England won by 3 wickets");
 }
 
-void TestForm1::selectionFallsBackToTheRowNumberThenTheFirstRow()
+void TestScoreWindow::selectionFallsBackToTheRowNumberThenTheFirstRow()
 {
     Window w;
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     w.userSelects(2);
-    QCOMPARE(w.form.fields().intSelGame, 2);
+    QCOMPARE(w.form.feed().chosenMatch().row, 2);
 
     // The match is gone but the row number still exists.
     w.serve("two-channels.xml");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lstGames->listIndex(), 2);
-    QCOMPARE(w.c.lblStatus->caption(), "MATCH : FIFTH V SIXTH \r\n\r\n 3/0");
+    QCOMPARE(w.c.matchList->listIndex(), 2);
+    QCOMPARE(w.c.scoreDetails->caption(), "MATCH : FIFTH V SIXTH \r\n\r\n 3/0");
 
     // Fewer rows than the remembered number: the first row.
     w.serve("one.xml");
     QVERIFY(w.refresh());
-    QCOMPARE(w.c.lstGames->listIndex(), 0);
-    QCOMPARE(w.form.fields().intSelGame, 0);
-    QVERIFY(w.c.lblStatus->caption().startsWith("MATCH : SRI LANKA"));
+    QCOMPARE(w.c.matchList->listIndex(), 0);
+    QCOMPARE(w.form.feed().chosenMatch().row, 0);
+    QVERIFY(w.c.scoreDetails->caption().startsWith("MATCH : SRI LANKA"));
 }
 
-void TestForm1::selectionFollowsTheMatchByTextAndPlace_data()
+void TestScoreWindow::selectionFollowsTheMatchByTextAndPlace_data()
 {
     QTest::addColumn<QStringList>("feeds"); // the start-up load's, then one for each refresh
     QTest::addColumn<int>("chosen"); // by the user, after the start-up load
@@ -288,7 +288,7 @@ void TestForm1::selectionFollowsTheMatchByTextAndPlace_data()
         << " SL 150/3 (17 ov)" << QList<int> {};
 }
 
-void TestForm1::selectionFollowsTheMatchByTextAndPlace()
+void TestScoreWindow::selectionFollowsTheMatchByTextAndPlace()
 {
     QFETCH(QStringList, feeds);
     QFETCH(int, chosen);
@@ -300,23 +300,23 @@ void TestForm1::selectionFollowsTheMatchByTextAndPlace()
     QVERIFY(w.startupLoad());
     w.userSelects(chosen);
     // A click anywhere in the list leaves a row selected.
-    QVERIFY(w.c.lstGames->listIndex() >= 0);
-    QString choice = w.c.lstGames->currentText();
+    QVERIFY(w.c.matchList->listIndex() >= 0);
+    QString choice = w.c.matchList->currentText();
     for (qsizetype k = 1; k < feeds.size(); ++k) {
         w.serveOrFail(feeds.at(k));
         QVERIFY(w.refresh());
-        QCOMPARE(w.c.lstGames->listIndex(), selected.at(k - 1));
+        QCOMPARE(w.c.matchList->listIndex(), selected.at(k - 1));
         if (const int row = later.value(k - 1, noClick); row != noClick) {
             w.userSelects(row);
-            QVERIFY(w.c.lstGames->listIndex() >= 0);
-            choice = w.c.lstGames->currentText();
+            QVERIFY(w.c.matchList->listIndex() >= 0);
+            choice = w.c.matchList->currentText();
         }
     }
-    QCOMPARE(w.c.lstGames->currentText(), choice);
-    QVERIFY2(w.c.lblStatus->caption().endsWith(score), qPrintable(w.c.lblStatus->caption()));
+    QCOMPARE(w.c.matchList->currentText(), choice);
+    QVERIFY2(w.c.scoreDetails->caption().endsWith(score), qPrintable(w.c.scoreDetails->caption()));
 }
 
-void TestForm1::listKeepsTheFocusAcrossLoads_data()
+void TestScoreWindow::listKeepsTheFocusAcrossLoads_data()
 {
     QTest::addColumn<bool>("focused"); // the list, when the refreshes begin
     QTest::addColumn<bool>("windowActive"); // while they run
@@ -329,7 +329,7 @@ void TestForm1::listKeepsTheFocusAcrossLoads_data()
     QTest::newRow("not focused") << false << true << QStringList { "twins.xml" };
 }
 
-void TestForm1::listKeepsTheFocusAcrossLoads()
+void TestScoreWindow::listKeepsTheFocusAcrossLoads()
 {
     QFETCH(bool, focused);
     QFETCH(bool, windowActive);
@@ -339,9 +339,9 @@ void TestForm1::listKeepsTheFocusAcrossLoads()
     w.serve("twins.xml");
     QVERIFY(w.startupLoad());
     w.userSelects(1);
-    QVERIFY(w.c.lstGames->hasFocus());
+    QVERIFY(w.c.matchList->hasFocus());
     if (!focused)
-        w.c.lstGames->clearFocus();
+        w.c.matchList->clearFocus();
     QWidget otherWork;
     if (!windowActive) {
         otherWork.show();
@@ -352,107 +352,107 @@ void TestForm1::listKeepsTheFocusAcrossLoads()
     for (const QString &feed : feeds) {
         w.serveOrFail(feed);
         QVERIFY(w.refresh());
-        QCOMPARE(w.c.lstGames->isActiveControl(), focused);
+        QCOMPARE(w.c.matchList->isActiveControl(), focused);
     }
-    QCOMPARE(w.c.lstGames->listIndex(), 1);
+    QCOMPARE(w.c.matchList->listIndex(), 1);
 
     // The arrow keys, as the window system delivers them, move the selection again.
     w.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.form));
-    QCOMPARE(w.c.lstGames->hasFocus(), focused);
+    QCOMPARE(w.c.matchList->hasFocus(), focused);
     QTest::keyClick(w.form.windowHandle(), Qt::Key_Down);
-    QCOMPARE(w.c.lstGames->listIndex(), focused ? 2 : 1);
-    QCOMPARE(w.form.fields().intSelGame, focused ? 2 : 1);
+    QCOMPARE(w.c.matchList->listIndex(), focused ? 2 : 1);
+    QCOMPARE(w.form.feed().chosenMatch().row, focused ? 2 : 1);
 }
 
-void TestForm1::showGameWithNothingToShowKeepsTheDetails()
+void TestScoreWindow::showGameWithNothingToShowKeepsTheDetails()
 {
     Window w;
     // No load has listed anything yet.
-    QVERIFY_THROWS_EXCEPTION(std::exception, w.form.ShowGame());
-    w.form.lstGames_Click();
-    QCOMPARE(w.c.lblStatus->caption(), "");
+    QVERIFY(!w.form.showChosenMatch());
+    w.form.onMatchClicked();
+    QCOMPARE(w.c.scoreDetails->caption(), "");
 
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
-    const QString details = w.c.lblStatus->caption();
-    w.c.lstGames->setListIndex(-1);
-    QVERIFY_THROWS_EXCEPTION(std::exception, w.form.ShowGame());
-    QCOMPARE(w.c.lblStatus->caption(), details);
+    const QString details = w.c.scoreDetails->caption();
+    w.c.matchList->setListIndex(-1);
+    QVERIFY(!w.form.showChosenMatch());
+    QCOMPARE(w.c.scoreDetails->caption(), details);
 
     // Two calls give the same text as one.
-    w.c.lstGames->setListIndex(1);
-    w.form.ShowGame();
-    const QString once = w.c.lblStatus->caption();
-    w.form.ShowGame();
-    QCOMPARE(w.c.lblStatus->caption(), once);
+    w.c.matchList->setListIndex(1);
+    w.form.showChosenMatch();
+    const QString once = w.c.scoreDetails->caption();
+    w.form.showChosenMatch();
+    QCOMPARE(w.c.scoreDetails->caption(), once);
 }
 
-void TestForm1::rowsAndSlotsReferToTheSameItems()
+void TestScoreWindow::rowsAndSlotsReferToTheSameItems()
 {
     Window w;
     w.serve("odd-items.xml");
     QVERIFY(w.startupLoad());
-    const auto &slots_ = *w.form.fields().arrItems;
-    QCOMPARE(qsizetype(slots_.size()), w.c.lstGames->count() + 1);
-    QVERIFY(!slots_.back());
-    for (int row = 0; row < w.c.lstGames->count(); ++row) {
-        QVERIFY(slots_[row]);
-        QCOMPARE(slots_[row]->row(), w.c.lstGames->item(row)->text());
-    }
+    const QStringList &rows = w.form.feed().rows();
+    QCOMPARE(rows.size(), w.c.matchList->count());
+    for (int row = 0; row < w.c.matchList->count(); ++row)
+        QCOMPARE(rows.at(row), w.c.matchList->item(row)->text());
+    // Past the last row there is no match to show.
+    w.c.matchList->setListIndex(-1);
+    QVERIFY(!w.form.showChosenMatch());
     // An item without a description shows its header and an empty tail.
     w.userSelects(3);
-    QCOMPARE(w.c.lblStatus->caption(), "MATCH : NO V DESCRIPTION \r\n\r\n");
+    QCOMPARE(w.c.scoreDetails->caption(), "MATCH : NO V DESCRIPTION \r\n\r\n");
 }
 
-void TestForm1::longFeedListsTheFirst32767()
+void TestScoreWindow::longFeedListsTheFirst32767()
 {
     Window w;
     w.server.serve(feedPath, feedWithItems(32768, FeedItems::Short));
     QVERIFY(w.startupLoad());
-    QCOMPARE(w.c.lstGames->listCount(), 32767);
-    QCOMPARE(w.c.lblTotGame->caption(), "32767 Matches");
-    QCOMPARE(w.c.lblBr->caption(), "Done. ");
-    QCOMPARE(w.c.lstGames->item(32766)->text(), "Team 32766 v Rest ");
-    QCOMPARE(w.c.lblStatus->caption(), "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
+    QCOMPARE(w.c.matchList->listCount(), 32767);
+    QCOMPARE(w.c.matchCount->caption(), "32767 Matches");
+    QCOMPARE(w.c.progressLine->caption(), "Done. ");
+    QCOMPARE(w.c.matchList->item(32766)->text(), "Team 32766 v Rest ");
+    QCOMPARE(w.c.scoreDetails->caption(), "MATCH : TEAM 0 V REST \r\n\r\n 0/0");
 }
 
-void TestForm1::ticksDuringALoadAreSkipped()
+void TestScoreWindow::ticksDuringALoadAreSkipped()
 {
     Window w;
     TestResponse silent;
     silent.delivery = TestResponse::Delivery::Silent;
     w.server.setResponse(feedPath, silent);
-    w.form.Timer2_Timer();
+    w.form.onStartupTimer();
     QTRY_COMPARE(w.server.requestCount(feedPath), 1);
     QVERIFY(w.form.isLoading());
-    QCOMPARE(w.c.lblBr->caption(), "Please Wait. Loading Game Info...");
-    QVERIFY(!w.c.lstGames->isEnabled());
+    QCOMPARE(w.c.progressLine->caption(), "Please Wait. Loading Game Info...");
+    QVERIFY(!w.c.matchList->isEnabled());
 
-    w.form.Timer1_Timer();
-    w.form.Timer1_Timer();
+    w.form.onRefreshTimer();
+    w.form.onRefreshTimer();
     QTest::qWait(200);
     QCOMPARE(w.server.requestCount(feedPath), 1);
 }
 
-void TestForm1::closingDuringALoadTouchesNothing()
+void TestScoreWindow::closingDuringALoadTouchesNothing()
 {
     Window w;
     w.server.setResponse(feedPath, TestResponse::trickling(testData("three.xml"), 1));
-    QSignalSpy finished(&w.form, &Form1::loadFinished);
-    w.form.Timer2_Timer();
+    QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
+    w.form.onStartupTimer();
     QTRY_COMPARE(w.server.requestCount(feedPath), 1);
 
-    w.form.Label2_Click();
+    w.form.onCloseClicked();
     QVERIFY(w.form.isUnloaded());
     QVERIFY(!w.form.isVisible());
     QVERIFY(!w.form.isLoading());
-    QVERIFY(!w.c.Timer1->enabled());
+    QVERIFY(!w.c.refreshTimer->enabled());
     QTest::qWait(1500);
     QCOMPARE(finished.count(), 0);
-    QCOMPARE(w.c.lstGames->listCount(), 0);
-    QCOMPARE(w.c.lblBr->caption(), "Please Wait. Loading Game Info...");
+    QCOMPARE(w.c.matchList->listCount(), 0);
+    QCOMPARE(w.c.progressLine->caption(), "Please Wait. Loading Game Info...");
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestScoreWindow)
+#include "tst_scorewindow.moc"

@@ -1,11 +1,11 @@
-#include "app/windowmenu.h"
+#include "ui/windowmenu.h"
 
 #include "texts/texts.h"
 
 #include <QMenu>
 #include <QWidget>
 
-namespace App {
+namespace Ui {
 
 WindowMenu::WindowMenu(QWidget &window)
     : QObject(&window)
@@ -72,4 +72,4 @@ QAction *WindowMenu::addEntry(const QString &text, void (WindowMenu::*chosen)())
     return action;
 }
 
-} // namespace App
+} // namespace Ui

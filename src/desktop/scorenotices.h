@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/scorewatch.h"
 #include "desktop/notifier.h"
+#include "desktop/scorewatch.h"
+#include "feed/chosenmatch.h"
 
 #include <QObject>
 
@@ -9,14 +10,10 @@
 
 class QWidget;
 namespace Feed {
-class ScoreFeed;
-struct FeedFields;
+class FeedModel;
 } // namespace Feed
 
-namespace App {
-
-// The settings file's "notify" key: notifications are on when it says "true".
-bool notifySetting(const QString &settingsFile);
+namespace Desktop {
 
 // Tells the desktop when the chosen match's score changes while the window is out of view,
 // once switched on: follows the feed's loads and the user's choices, and sends a desktop
@@ -26,7 +23,7 @@ class ScoreNotices : public QObject
     Q_OBJECT
 
 public:
-    ScoreNotices(Feed::ScoreFeed &feed, const Feed::FeedFields &fields, QWidget &window);
+    ScoreNotices(Feed::FeedModel &feed, QWidget &window);
 
     void setEnabled(bool on);
     bool isEnabled() const { return m_watch.isEnabled(); }
@@ -35,24 +32,20 @@ public:
     // The feed is read from another address now: its first load is a first load again.
     void feedAddressChanged() { m_watch.feedAddressChanged(); }
 
-    const Desktop::Notifier &notifier() const { return m_notifier; }
+    const Notifier &notifier() const { return m_notifier; }
 
 signals:
     // whyUnavailable() has changed.
     void availabilityChanged();
 
 private:
-    void gameShown(const QString &row, const QString &tail, bool byLoad);
-    void loadFinished();
+    void loaded(const Feed::LoadOutcome &outcome);
     void bringBackWindow();
 
-    const Feed::FeedFields &m_fields;
     QWidget &m_window;
     ScoreWatch m_watch;
-    Desktop::Notifier m_notifier;
-    // The match that the running load's ShowGame showed.
-    std::optional<ShownMatch> m_listed;
+    Notifier m_notifier;
     bool m_loadedOnce = false;
 };
 
-} // namespace App
+} // namespace Desktop

@@ -1,0 +1,61 @@
+#include "app/settings.h"
+
+#include "app/settingsfile.h"
+#include "texts/texts.h"
+
+#include <QStandardPaths>
+
+namespace App {
+
+namespace {
+
+// The settings file's "feed" key, empty when the file or the key is missing.
+QString settingsFeed(const QString &settingsFile)
+{
+    return SettingsFile(settingsFile).value(u"feed").value_or(QString());
+}
+
+Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)
+{
+    const QUrl address = Feed::webAddressFrom(text);
+    if (!Feed::isWebAddress(address))
+        return { QUrl(), whyNotUsable };
+    return { address, QString() };
+}
+
+} // namespace
+
+bool notifySetting(const QString &settingsFile)
+{
+    const std::optional<QString> value = SettingsFile(settingsFile).value(u"notify");
+    return value && value->compare(u"true", Qt::CaseInsensitive) == 0;
+}
+
+std::function<QString(const QString &key, const QString &value)> settingWriter(
+    const QString &settingsFile)
+{
+    return [settingsFile](const QString &key, const QString &value) {
+        SettingsFile settings(settingsFile);
+        return settings.setValue(key, value) ? QString() : settings.errorString();
+    };
+}
+
+QString settingsFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/stumpticker/stumpticker.conf");
+}
+
+Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
+    const QString &settingsFile, const QString &builtInFeed)
+{
+    if (commandLineFeed)
+        return { *commandLineFeed, QString() };
+    if (const QString fromSettings = settingsFeed(settingsFile); !fromSettings.isEmpty())
+        return fromText(fromSettings, Texts::badSettingsFeedText);
+    if (builtInFeed.trimmed().isEmpty())
+        return { QUrl(), Texts::noFeedText };
+    return fromText(builtInFeed, Texts::badBuiltInFeedText);
+}
+
+} // namespace App

@@ -1,0 +1,351 @@
+#include "ui/scorewindow.h"
+
+#include "texts/texts.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/listbox.h"
+#include "toolkit/timer.h"
+#include "ui/feeddialog.h"
+#include "ui/windowmenu.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QShortcut>
+#include <QWindow>
+
+namespace Ui {
+
+ScoreWindow::ScoreWindow(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
+    Net::FetchLimits limits, QWidget *parent)
+    : Toolkit::Form(parent)
+    , m_controls(buildWindowLayout(*this))
+    , m_feed(feedAddress, this, limits)
+    , m_scoreNotices(m_feed, *this)
+    , m_publisherAddress(publisherAddress)
+    , m_windowMenu(new WindowMenu(*this))
+{
+    bindFeed();
+    wireControls();
+    wireMenu();
+    setAcceptDrops(true);
+}
+
+void ScoreWindow::bindFeed()
+{
+    const WindowControls &c = m_controls;
+    connect(&m_feed, &Feed::FeedModel::rowsChanged, c.matchList,
+        [list = c.matchList](const QStringList &rows) {
+            list->clearRows();
+            list->addRows(rows);
+        });
+    connect(&m_feed, &Feed::FeedModel::selectedRowChanged, c.matchList,
+        [list = c.matchList](qsizetype row) { list->setListIndex(int(row)); });
+    connect(
+        &m_feed, &Feed::FeedModel::progressChanged, c.progressLine, &Toolkit::Label::setCaption);
+    connect(&m_feed, &Feed::FeedModel::countChanged, c.matchCount, &Toolkit::Label::setCaption);
+    connect(&m_feed, &Feed::FeedModel::detailsChanged, c.scoreDetails, &Toolkit::Label::setCaption);
+    connect(&m_feed, &Feed::FeedModel::busyChanged, this, &ScoreWindow::showBusy);
+    connect(&m_feed, &Feed::FeedModel::loaded, this, [this] {
+        // A load that lists rows counts as the start-up load, should it come first.
+        if (!m_feed.rows().isEmpty())
+            m_hasLoaded = true;
+        emit loadFinished();
+    });
+    if (!m_feed.progressText().isEmpty())
+        c.progressLine->setCaption(m_feed.progressText());
+}
+
+void ScoreWindow::showBusy(bool busy)
+{
+    Toolkit::ListBox &list = *m_controls.matchList;
+    if (busy) {
+        m_listHadFocus = list.isActiveControl();
+        list.setEnabled(false);
+        return;
+    }
+    list.setEnabled(true);
+    if (std::exchange(m_listHadFocus, false))
+        list.setFocus();
+}
+
+void ScoreWindow::wireControls()
+{
+    const WindowControls &c = m_controls;
+    connect(c.startupTimer, &Toolkit::Timer::tick, this, &ScoreWindow::onStartupTimer);
+    connect(c.refreshTimer, &Toolkit::Timer::tick, this, &ScoreWindow::onRefreshTimer);
+    connect(c.matchList, &Toolkit::ListBox::click, this, &ScoreWindow::onMatchClicked);
+    // A click on the row already selected chooses it too: after a load fell back to another
+    // row, that row becomes the choice that the next load follows.
+    connect(c.matchList, &Toolkit::ListBox::selectedRowClicked, this, &ScoreWindow::rememberChoice);
+    connect(c.titleStrip, &Toolkit::Control::mouseDown, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
+            onTitlePressed(button, m_controls.titleStrip->mapToGlobal(position));
+        });
+    connect(c.titleStrip, &Toolkit::Control::mouseMove, this,
+        [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, QPoint position) {
+            onTitleMoved(buttons, m_controls.titleStrip->mapToGlobal(position));
+        });
+    connect(this, &Toolkit::Form::mouseMove, this, &ScoreWindow::onWindowPointerMoved);
+    connect(c.closeSpot, &Toolkit::Control::mouseMove, this, &ScoreWindow::onCloseSpotHovered);
+    connect(c.closeSpot, &Toolkit::Control::click, this, &ScoreWindow::onCloseClicked);
+    connect(c.publisherLogo, &Toolkit::Control::click, this, &ScoreWindow::onLogoClicked);
+    connect(&m_sleepWatcher, &Desktop::SleepWatcher::woke, this, &ScoreWindow::wokeFromSleep);
+    // Once the window is gone nothing may run against it: no tick, no rest of a load.
+    connect(this, &Toolkit::Form::unloaded, this, [this] {
+        m_controls.refreshTimer->setEnabled(false);
+        m_controls.startupTimer->setEnabled(false);
+        m_feed.abort();
+    });
+}
+
+void ScoreWindow::wireMenu()
+{
+    Ui::WindowMenu *menu = m_windowMenu;
+    connect(menu, &Ui::WindowMenu::feedAddressChosen, this, &ScoreWindow::openFeedDialog);
+    connect(menu, &Ui::WindowMenu::refreshNowChosen, this, &ScoreWindow::refresh);
+    connect(menu, &Ui::WindowMenu::publisherSiteChosen, this, &ScoreWindow::onLogoClicked);
+    connect(menu, &Ui::WindowMenu::aboutChosen, this, &ScoreWindow::openAbout);
+    connect(menu, &Ui::WindowMenu::closeChosen, this, &ScoreWindow::onCloseClicked);
+    connect(menu, &Ui::WindowMenu::notifyOnScoreChangesChosen, this,
+        &ScoreWindow::chooseNotifyOnScoreChanges);
+    connect(&m_scoreNotices, &Desktop::ScoreNotices::availabilityChanged, this,
+        &ScoreWindow::showNotifyOnScoreChanges);
+    showNotifyOnScoreChanges();
+
+    // The keys that open a context menu wherever the focus is in the window, and F5.
+    for (const QKeySequence &keys :
+        { QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10) }) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+            &ScoreWindow::openWindowMenuAtFocus);
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
+        &ScoreWindow::refresh);
+}
+
+void ScoreWindow::setNotifyOnScoreChanges(bool on)
+{
+    m_scoreNotices.setEnabled(on);
+    showNotifyOnScoreChanges();
+}
+
+void ScoreWindow::chooseNotifyOnScoreChanges(bool on)
+{
+    setNotifyOnScoreChanges(on);
+    if (!m_saveSetting)
+        return;
+    if (const QString notSaved = m_saveSetting(
+            QStringLiteral("notify"), on ? QStringLiteral("true") : QStringLiteral("false"));
+        !notSaved.isEmpty())
+        m_controls.progressLine->setCaption(Texts::notifySettingNotSavedText.arg(notSaved));
+}
+
+void ScoreWindow::showNotifyOnScoreChanges()
+{
+    m_windowMenu->showNotifyOnScoreChanges(
+        m_scoreNotices.isEnabled(), m_scoreNotices.whyUnavailable());
+}
+
+void ScoreWindow::openWindowMenu(QPoint globalPosition)
+{
+    m_windowMenu->popup(globalPosition);
+}
+
+void ScoreWindow::openWindowMenuAtFocus()
+{
+    const QWidget *focus = focusWidget() ? focusWidget() : this;
+    openWindowMenu(focus->mapToGlobal(focus->rect().center()));
+}
+
+void ScoreWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Every control hands the request to the window, the list's rows too, so the menu opens
+    // wherever the user asks for it; the list never takes a right click as a choice.
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Mouse)
+        openWindowMenu(event->globalPos());
+    else
+        openWindowMenuAtFocus();
+}
+
+Ui::FeedDialog &ScoreWindow::ensureFeedDialog()
+{
+    if (!m_feedDialog) {
+        m_feedDialog
+            = new Ui::FeedDialog([this](const QUrl &address) { return useAndSave(address); }, this);
+    }
+    return *m_feedDialog;
+}
+
+void ScoreWindow::openFeedDialog()
+{
+    ensureFeedDialog().start(feedAddress().url);
+}
+
+void ScoreWindow::openAbout()
+{
+    if (!m_aboutBox) {
+        m_aboutBox = new QMessageBox(
+            QMessageBox::Information, Texts::aboutTitle, QString(), QMessageBox::Ok, this);
+        m_aboutBox->setObjectName(QStringLiteral("aboutBox"));
+        m_aboutBox->setTextFormat(Qt::PlainText);
+        m_aboutBox->setIconPixmap(windowIcon().pixmap(32, 32));
+    }
+    QString text
+        = Texts::aboutText(QApplication::applicationVersion(), feedAddress().url.toDisplayString());
+    // A page at the address in use that led to its feed: the feed is what the window reads.
+    if (const QUrl polled = m_feed.polledAddress();
+        !polled.isEmpty() && polled != feedAddress().url)
+        text += u'\n'
+            + Texts::foundFeedAboutText(
+                polled.toDisplayString(), feedAddress().url.toDisplayString());
+    m_aboutBox->setText(text);
+    m_aboutBox->open();
+}
+
+Ui::FeedDialog *ScoreWindow::feedDialog() const
+{
+    return m_feedDialog;
+}
+
+QMessageBox *ScoreWindow::aboutBox() const
+{
+    return m_aboutBox;
+}
+
+QString ScoreWindow::useAndSave(const QUrl &address)
+{
+    useFeedAddress(Feed::FeedAddress(address));
+    if (!m_saveSetting)
+        return {};
+    // Written encoded, as the program reads it back: the address the server is asked for.
+    return m_saveSetting(QStringLiteral("feed"), QString::fromUtf8(address.toEncoded()));
+}
+
+void ScoreWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Whatever is dropped is read as an address, and what is not one is said so.
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
+}
+
+void ScoreWindow::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    // A browser drags a link as a URI list with its text beside; a file manager only the
+    // list; an editor only text, of which the first line counts.
+    QString text;
+    if (data->hasUrls() && !data->urls().isEmpty())
+        text = data->urls().constFirst().toString();
+    else if (data->hasText())
+        text = data->text().trimmed().section(u'\n', 0, 0);
+    event->acceptProposedAction();
+    const QUrl address = Feed::webAddressFrom(text);
+    if (!Feed::isWebAddress(address)) {
+        m_controls.progressLine->setCaption(Texts::droppedNotWebText);
+        return;
+    }
+    activateWindow();
+    // As if typed into the dialog and confirmed: the dialog says what could not be saved.
+    if (const QString notSaved = useAndSave(address); !notSaved.isEmpty())
+        ensureFeedDialog().reportNotSaved(address, notSaved);
+}
+
+void ScoreWindow::onLoad()
+{
+    m_controls.titleIcon->setPicture(windowIcon().pixmap(32, 32));
+    Toolkit::processPendingEvents();
+    m_hasLoaded = false;
+    m_controls.startupTimer->setEnabled(true);
+}
+
+void ScoreWindow::onStartupTimer()
+{
+    refresh();
+    m_controls.startupTimer->setEnabled(false);
+    // The refresh goes on whatever became of the first load: a feed that was down at start
+    // shows up at the next tick.
+    m_hasLoaded = true;
+}
+
+void ScoreWindow::onRefreshTimer()
+{
+    if (m_hasLoaded)
+        refresh();
+}
+
+void ScoreWindow::wokeFromSleep()
+{
+    refresh();
+}
+
+void ScoreWindow::onMatchClicked()
+{
+    rememberChoice();
+    showChosenMatch();
+}
+
+bool ScoreWindow::showChosenMatch()
+{
+    return m_feed.showMatch(m_controls.matchList->listIndex());
+}
+
+void ScoreWindow::rememberChoice()
+{
+    m_feed.choose(m_controls.matchList->listIndex());
+}
+
+void ScoreWindow::onTitlePressed(Qt::MouseButton button, QPoint pointer)
+{
+    if (button != Qt::LeftButton)
+        return;
+    // The window manager moves the window as it would by a title bar; without one, the
+    // window follows the pointer by our own hand until the button is released.
+    if (QWindow *window = windowHandle(); window && window->startSystemMove())
+        return;
+    m_dragOffset = pointer - pos();
+}
+
+void ScoreWindow::onTitleMoved(Qt::MouseButtons buttons, QPoint pointer)
+{
+    if (m_dragOffset) {
+        if (buttons & Qt::LeftButton)
+            move(pointer - *m_dragOffset);
+        else
+            m_dragOffset.reset();
+    }
+    m_controls.closeSpot->setBorderStyle(Toolkit::Label::NoBorder);
+}
+
+void ScoreWindow::onWindowPointerMoved()
+{
+    m_controls.closeSpot->setBorderStyle(Toolkit::Label::NoBorder);
+}
+
+void ScoreWindow::onCloseSpotHovered()
+{
+    m_controls.closeSpot->setBorderStyle(Toolkit::Label::FixedSingle);
+}
+
+void ScoreWindow::onCloseClicked()
+{
+    Toolkit::unload(*this);
+}
+
+void ScoreWindow::onLogoClicked()
+{
+    openPublisherSite();
+}
+
+bool ScoreWindow::openPublisherSite()
+{
+    // Read strictly: an address that had to be mended is not the one that was built in.
+    const QUrl address(m_publisherAddress.toString(), QUrl::StrictMode);
+    if (!address.isValid() || address.isRelative())
+        return false;
+    return QDesktopServices::openUrl(address);
+}
+
+} // namespace Ui
