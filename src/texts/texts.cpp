@@ -64,4 +64,29 @@ QString feedBusyBanner(const QString &nextTry)
     return QStringLiteral("Feed busy: its server asked to wait. Next try at %1.").arg(nextTry);
 }
 
+QString wicketMoment(const QString &score)
+{
+    return QStringLiteral("Wicket: %1").arg(score);
+}
+
+QString milestoneMoment(int runs, const QString &score)
+{
+    return QStringLiteral("%1 up: %2").arg(runs).arg(score);
+}
+
+QString inningsOverMoment(const QString &score)
+{
+    return QStringLiteral("Innings over: %1").arg(score);
+}
+
+QString newInningsMoment(const QString &score)
+{
+    return QStringLiteral("New innings: %1").arg(score);
+}
+
+QString resultMoment(const QString &result)
+{
+    return QStringLiteral("Result: %1").arg(result);
+}
+
 } // namespace Texts

@@ -91,4 +91,13 @@ inline QString foundFeedAboutText(const QString &feed, const QString &page)
     return QStringLiteral("Feed: %1, which the page %2 announces.").arg(feed, page);
 }
 
+// The summaries of the notifications that tell of a moment of a match: a team's score
+// ("India 245/6") after a wicket, after passing a multiple of 50 runs, at an innings' end or
+// a new innings' start, and the result as the feed writes it.
+QString wicketMoment(const QString &score);
+QString milestoneMoment(int runs, const QString &score);
+QString inningsOverMoment(const QString &score);
+QString newInningsMoment(const QString &score);
+QString resultMoment(const QString &result);
+
 } // namespace Texts
