@@ -2,8 +2,8 @@
 // load. Only the refresh timer should wake it; the refreshes it starts are counted apart.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"

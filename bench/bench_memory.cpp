@@ -2,9 +2,9 @@
 // thousand items each, to show the high-water mark and that nothing piles up.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "desktop/singleinstance.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Resident memory (whole process, the bench's own feed server included)"));
     reportMemory(QStringLiteral("after start"), memory());
 
-    if (!load(form, &Ui::ScoreWindow::onStartupTimer) || form.controls().matchList->listCount() != 30)
+    if (!load(form, &Ui::ScoreWindow::onStartupTimer)
+        || form.controls().matchList->listCount() != 30)
         qFatal("the first load failed");
     reportMemory(QStringLiteral("after the first load (30 items)"), memory());
 
@@ -75,7 +76,8 @@ int main(int argc, char *argv[])
     std::vector<double> rss;
     std::vector<double> heap;
     for (int run = 1; run <= loads; ++run) {
-        if (!load(form, &Ui::ScoreWindow::onRefreshTimer) || form.controls().matchList->listCount() != 1000)
+        if (!load(form, &Ui::ScoreWindow::onRefreshTimer)
+            || form.controls().matchList->listCount() != 1000)
             qFatal("load %d failed", run);
         if (run == settledAfter)
             settled = memory();

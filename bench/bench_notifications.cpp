@@ -5,10 +5,10 @@
 // private bus that starts no service by itself.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
-#include "desktop/scorenotices.h"
 #include "desktop/notifier.h"
+#include "desktop/scorenotices.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"

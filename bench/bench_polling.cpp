@@ -6,10 +6,10 @@
 // passes on a clock of the bench's own.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "httptestserver.h"
@@ -89,7 +89,8 @@ Figures measure(const Run &run)
         if (poll % pollsPerChange == 0)
             server.setResponse(feedPath, responseFor(run, poll / pollsPerChange));
         // The first poll is the start-up load, the others the refresh ticks.
-        const auto tick = poll == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
+        const auto tick
+            = poll == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
         const double cpu0 = threadCpuMs();
         if (!runUntil(
                 &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*tick)(); }, loadTimeoutMs))

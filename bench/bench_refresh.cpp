@@ -2,11 +2,11 @@
 // the longest feeds the list takes.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -84,7 +84,8 @@ Figures measure(FeedServer &server, const Sizes &size)
         const double wall0 = monotonicMs();
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); }, loadTimeoutMs))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); },
+                loadTimeoutMs))
             qFatal("a refresh did not finish");
         const double wall1 = monotonicMs();
         const double cpu1 = threadCpuMs();
@@ -147,8 +148,8 @@ int main(int argc, char *argv[])
         const double goal = size.items <= 30 ? 2 : size.items >= Feed::maxRows ? 300 : 0;
         const QString goalText = goal > 0 ? QStringLiteral("< %1 ms").arg(goal) : QString();
         const Verdict met = goal > 0 ? verdict(f.wall < goal) : Verdict::None;
-        report(
-            QStringLiteral("LoadGames + showChosenMatch, end to end (wall)"), f.wall, "ms", goalText, met);
+        report(QStringLiteral("LoadGames + showChosenMatch, end to end (wall)"), f.wall, "ms",
+            goalText, met);
         report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
         report(QStringLiteral("  events left behind (layout, paint)"), f.settle, "ms");
         report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");

@@ -2,11 +2,11 @@
 // download trickles in for ten seconds and the load then completes or fails.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
@@ -114,7 +114,8 @@ Outcome run(const QUrl &feed, const Net::FetchLimits &limits, int loads)
     const double t0 = monotonicMs();
     probe.start();
     for (int load = 0; load < loads; ++load) {
-        const auto handler = load == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
+        const auto handler
+            = load == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
         if (!runUntil(
                 &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 60'000))
             qFatal("a load did not end");

@@ -6,9 +6,9 @@
 #include "addresses.h"
 #include "app/application.h"
 #include "app/settings.h"
-#include "ui/scorewindow.h"
 #include "desktop/scorenotices.h"
 #include "desktop/singleinstance.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"

@@ -1,12 +1,13 @@
 #include "app/commandline.h"
 #include "app/settings.h"
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "httptestserver.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -328,7 +329,8 @@ void TestCommandLine::windowWithoutAnAddress()
     const Ui::WindowControls &c = form.controls();
     QCOMPARE(c.progressLine->caption(), whyNone);
     // The whole text shows on the progress line's one line.
-    QVERIFY(c.progressLine->fontMetrics().horizontalAdvance(whyNone) <= c.progressLine->contentsRect().width());
+    QVERIFY(c.progressLine->fontMetrics().horizontalAdvance(whyNone)
+        <= c.progressLine->contentsRect().width());
 
     // The ticks change nothing: no load starts and the line keeps saying why.
     form.onStartupTimer();
@@ -466,5 +468,5 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
         QVERIFY2(text.contains(message), qPrintable(message));
 }
 
-QTEST_MAIN(TestCommandLine)
+STUMPTICKER_TEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -2,6 +2,7 @@
 
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -245,5 +246,5 @@ void TestDocument::errorStringNamesTheLine()
     QCOMPARE(document.errorString(), QString());
 }
 
-QTEST_MAIN(TestDocument)
+STUMPTICKER_TEST_MAIN(TestDocument)
 #include "tst_document.moc"

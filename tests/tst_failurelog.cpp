@@ -3,13 +3,14 @@
 // --verbose's rules. The loads are the window's own, through the real fetch, against servers
 // on 127.0.0.1; the lines are caught on their way to stderr.
 
-#include "ui/scorewindow.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
+#include "ui/scorewindow.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 #include "tlstestserver.h"
 
 #include <QLoggingCategory>
@@ -199,7 +200,8 @@ void TestFailureLog::aChangedReasonIsSaidAgain()
 
     QCOMPARE(said(&Ui::ScoreWindow::onStartupTimer), QStringList { "HTTP 404 Not Found" });
     server.serve(feedPath, "oops", 500, "text/plain");
-    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
+    QCOMPARE(
+        said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
     QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList());
     server.serve(feedPath, catalog);
     QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer).size(), 1);
@@ -207,7 +209,8 @@ void TestFailureLog::aChangedReasonIsSaidAgain()
     server.serve(feedPath, testData("three.xml"));
     QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList());
     server.serve(feedPath, "oops", 500, "text/plain");
-    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
+    QCOMPARE(
+        said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
 }
 
 void TestFailureLog::verboseRulesShowEveryLoad()
@@ -257,5 +260,5 @@ void TestFailureLog::verboseRulesShowEveryLoad()
     QLoggingCategory::setFilterRules(QString());
 }
 
-QTEST_MAIN(TestFailureLog)
+STUMPTICKER_TEST_MAIN(TestFailureLog)
 #include "tst_failurelog.moc"

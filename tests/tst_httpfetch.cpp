@@ -2,6 +2,7 @@
 
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -246,5 +247,5 @@ void TestHttpFetch::redirectToAWaitingServerAsksItNothing()
     QCOMPARE(busy.requestCount("/feed"), 2);
 }
 
-QTEST_MAIN(TestHttpFetch)
+STUMPTICKER_TEST_MAIN(TestHttpFetch)
 #include "tst_httpfetch.moc"

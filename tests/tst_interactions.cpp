@@ -1,12 +1,13 @@
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -230,9 +231,9 @@ void TestInteractions::hoverFrameFollowsThePointer()
     hover(m_form.get(), { 535, 1 });
     QCOMPARE(frame(), 1);
     // Other controls never change it.
-    for (QWidget *other :
-        std::initializer_list<QWidget *> { c->matchList->viewport(), c->publisherLogo, c->titleIcon, c->listHeading,
-            c->tagline, c->scoreDetails, c->matchCount, c->creditLine, c->detailsCaption, c->progressLine })
+    for (QWidget *other : std::initializer_list<QWidget *> { c->matchList->viewport(),
+             c->publisherLogo, c->titleIcon, c->listHeading, c->tagline, c->scoreDetails,
+             c->matchCount, c->creditLine, c->detailsCaption, c->progressLine })
         hover(other);
     QCOMPARE(frame(), 1);
     // The bare window surface and the title take it off.
@@ -333,5 +334,5 @@ void TestInteractions::tooltipsShowOnAnInactiveWindow()
     QCOMPARE(QToolTip::text(), target->toolTip());
 }
 
-QTEST_MAIN(TestInteractions)
+STUMPTICKER_TEST_MAIN(TestInteractions)
 #include "tst_interactions.moc"

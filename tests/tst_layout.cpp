@@ -1,10 +1,11 @@
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -502,5 +503,5 @@ void TestLayout::darkSchemeShowsTheLightOnesWindow()
     QCOMPARE(form->grab().toImage(), light);
 }
 
-QTEST_MAIN(TestLayout)
+STUMPTICKER_TEST_MAIN(TestLayout)
 #include "tst_layout.moc"

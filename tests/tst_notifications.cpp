@@ -1,16 +1,17 @@
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "app/settings.h"
-#include "desktop/scorenotices.h"
-#include "ui/windowmenu.h"
 #include "desktop/notifier.h"
+#include "desktop/scorenotices.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
+#include "ui/windowmenu.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QDBusConnection>
@@ -481,5 +482,5 @@ void TestNotifications::theMenuSwitchesAndSaves()
     QVERIFY(next.notifyEntry()->isChecked());
 }
 
-QTEST_MAIN(TestNotifications)
+STUMPTICKER_TEST_MAIN(TestNotifications)
 #include "tst_notifications.moc"

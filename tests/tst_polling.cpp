@@ -3,16 +3,17 @@
 // that it loads at once when the machine wakes from suspend. The timers' handlers are called
 // directly, on a clock of the test's own, so an hour of polling takes a moment.
 
-#include "ui/scorewindow.h"
 #include "desktop/sleepwatcher.h"
 #include "feed/loadgate.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -397,5 +398,5 @@ void TestPolling::wakingFromSleepLoadsAtOnce()
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }
 
-QTEST_MAIN(TestPolling)
+STUMPTICKER_TEST_MAIN(TestPolling)
 #include "tst_polling.moc"

@@ -1,14 +1,15 @@
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
+#include "ui/scorewindow.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -221,8 +222,8 @@ void TestScoreWindow::selectionFollowsTheMatch()
     QVERIFY(w.refresh());
     QCOMPARE(w.c.matchList->listIndex(), 2);
     QCOMPARE(w.form.feed().chosenMatch().row, 2);
-    QCOMPARE(
-        w.c.scoreDetails->caption(), "MATCH : ENGLAND V PAKISTAN \r\n\r\n England won by 3 wickets");
+    QCOMPARE(w.c.scoreDetails->caption(),
+        "MATCH : ENGLAND V PAKISTAN \r\n\r\n England won by 3 wickets");
 }
 
 void TestScoreWindow::selectionFallsBackToTheRowNumberThenTheFirstRow()
@@ -454,5 +455,5 @@ void TestScoreWindow::closingDuringALoadTouchesNothing()
     QCOMPARE(w.c.progressLine->caption(), "Please Wait. Loading Game Info...");
 }
 
-QTEST_MAIN(TestScoreWindow)
+STUMPTICKER_TEST_MAIN(TestScoreWindow)
 #include "tst_scorewindow.moc"

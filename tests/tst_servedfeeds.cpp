@@ -3,12 +3,13 @@
 // with conditional requests. Each case goes through the real fetch from a loopback server
 // to what the window shows.
 
-#include "ui/scorewindow.h"
 #include "buildconfig.h"
 #include "feed/feedshape.h"
+#include "testmain.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
@@ -213,5 +214,5 @@ void TestServedFeeds::conditionalRequests()
         "MATCH : ENGLAND V PAKISTAN \r\n\r\n England 201/4 (38.2 ov) v Pakistan 287/9");
 }
 
-QTEST_MAIN(TestServedFeeds)
+STUMPTICKER_TEST_MAIN(TestServedFeeds)
 #include "tst_servedfeeds.moc"

@@ -2,16 +2,17 @@
 // by the window, down to the rows, the count, the progress line, the selection and the
 // details. And a page that announces its feed, which the window follows and then polls.
 
-#include "ui/scorewindow.h"
-#include "feed/feedshape.h"
 #include "feed/feedmodel.h"
+#include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -161,5 +162,5 @@ void TestServedFormats::scoreFeedNamesTheFeedItPolls()
     QCOMPARE(server.requestCount("/feeds/scores.rss"), 0);
 }
 
-QTEST_MAIN(TestServedFormats)
+STUMPTICKER_TEST_MAIN(TestServedFormats)
 #include "tst_servedformats.moc"

@@ -1,6 +1,7 @@
 #include "desktop/singleinstance.h"
 
 #include "httptestserver.h"
+#include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -373,5 +374,5 @@ void TestSingleInstance::programAloneWithoutABus()
     QCOMPARE(second.process().readAllStandardError(), QByteArray());
 }
 
-QTEST_MAIN(TestSingleInstance)
+STUMPTICKER_TEST_MAIN(TestSingleInstance)
 #include "tst_singleinstance.moc"

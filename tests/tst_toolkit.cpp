@@ -4,6 +4,8 @@
 #include "toolkit/operationerror.h"
 #include "toolkit/timer.h"
 
+#include "testmain.h"
+
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -244,5 +246,5 @@ void TestToolkit::controlsHandContextMenusToTheForm()
     QCOMPARE(clicks.count(), 0);
 }
 
-QTEST_MAIN(TestToolkit)
+STUMPTICKER_TEST_MAIN(TestToolkit)
 #include "tst_toolkit.moc"

@@ -1,16 +1,17 @@
 #include "app/application.h"
-#include "ui/feeddialog.h"
 #include "app/settings.h"
-#include "ui/scorewindow.h"
-#include "ui/windowmenu.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/feeddialog.h"
+#include "ui/scorewindow.h"
+#include "ui/windowmenu.h"
 
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -213,8 +214,8 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     loadThreeMatches();
     // The user has chosen the second match.
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
-        inWindow(
-            c->matchList->viewport(), c->matchList->visualItemRect(c->matchList->item(1)).center()));
+        inWindow(c->matchList->viewport(),
+            c->matchList->visualItemRect(c->matchList->item(1)).center()));
     QCOMPARE(c->matchList->listIndex(), 1);
     const QString details = c->scoreDetails->caption();
     const QString banner = c->progressLine->caption();
@@ -280,7 +281,8 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
 void TestWindowMenu::aNewUserChoosesTheFeed()
 {
     // The window as a new user first sees it: no feed, the list disabled and empty.
-    m_form = std::make_unique<Ui::ScoreWindow>(Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
+    m_form = std::make_unique<Ui::ScoreWindow>(
+        Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
     m_form->setSettingWriter(App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
     c = &m_form->controls();
     m_form->loadAndShow();
@@ -687,11 +689,11 @@ void TestWindowMenu::progressLineMessagesFitOnOneLine()
 {
     for (const QString &text : { Texts::noFeedText, Texts::droppedNotWebText }) {
         c->progressLine->setCaption(text);
-        QVERIFY2(
-            c->progressLine->fontMetrics().horizontalAdvance(text) <= c->progressLine->contentsRect().width(),
+        QVERIFY2(c->progressLine->fontMetrics().horizontalAdvance(text)
+                <= c->progressLine->contentsRect().width(),
             qPrintable(text));
     }
 }
 
-QTEST_MAIN(TestWindowMenu)
+STUMPTICKER_TEST_MAIN(TestWindowMenu)
 #include "tst_windowmenu.moc"

@@ -1,9 +1,10 @@
-#include "ui/scorewindow.h"
 #include "app/settingsfile.h"
 #include "app/windowplace.h"
 #include "toolkit/label.h"
+#include "ui/scorewindow.h"
 
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -194,5 +195,5 @@ void TestWindowPlace::ownMovesNotSaved()
     QVERIFY(!QFile::exists(m_settingsFile));
 }
 
-QTEST_MAIN(TestWindowPlace)
+STUMPTICKER_TEST_MAIN(TestWindowPlace)
 #include "tst_windowplace.moc"

@@ -1,9 +1,9 @@
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
+#include "ui/scorewindow.h"
 #include "xml/document.h"
 
 #include "feedtesting.h"
@@ -11,6 +11,7 @@
 #include "httptestserver.h"
 #include "processmemory.h"
 #include "testdata.h"
+#include "testmain.h"
 #include "tlstestserver.h"
 
 #include <QCoreApplication>
@@ -384,7 +385,8 @@ void TestHostileFeeds::hostileFeed()
         server.bytesSent());
 
     // The window tells the truth about the load.
-    QCOMPARE(c.progressLine->caption(), hostile.listed ? Texts::doneBanner : Texts::unavailableBanner);
+    QCOMPARE(
+        c.progressLine->caption(), hostile.listed ? Texts::doneBanner : Texts::unavailableBanner);
     QCOMPARE(c.matchCount->caption(), hostile.count);
     QCOMPARE(c.matchList->count() > 0 ? c.matchList->item(0)->text() : QString(), hostile.firstRow);
     QCOMPARE(c.scoreDetails->caption(), fillIn(hostile.details));
@@ -557,5 +559,5 @@ void TestHostileFeeds::httpsRedirects()
     QCOMPARE(plain.totalRequests(), 0);
 }
 
-QTEST_MAIN(TestHostileFeeds)
+STUMPTICKER_TEST_MAIN(TestHostileFeeds)
 #include "tst_hostilefeeds.moc"

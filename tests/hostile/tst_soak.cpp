@@ -1,11 +1,12 @@
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
+#include "ui/scorewindow.h"
 
 #include "httptestserver.h"
 #include "processmemory.h"
 #include "testdata.h"
+#include "testmain.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -110,5 +111,5 @@ void TestSoak::manyLoadsKeepMemoryFlat()
         QVERIFY2(growth < 2 * MiB, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 
-QTEST_MAIN(TestSoak)
+STUMPTICKER_TEST_MAIN(TestSoak)
 #include "tst_soak.moc"

@@ -1,9 +1,9 @@
 #include "feedtesting.h"
 
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/scorewindow.h"
 #include "texts/texts.h"
+#include "ui/scorewindow.h"
 
 #include "httptestserver.h"
 #include "testdata.h"
