@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 #include <optional>
@@ -69,18 +70,28 @@ public:
             QStringLiteral("org.freedesktop.Notifications"));
     }
 
-    // Every notification it has been sent, in order, with the fields it printed.
+    // Every notification it has been sent, in order, with the fields it printed. A quoted
+    // value may go on over the lines after its own ("formatted": the summary's line, then the
+    // body's).
     QList<Received> received()
     {
         m_output += m_process.readAllStandardOutput();
         QList<Received> all;
-        static const QRegularExpression field(QStringLiteral("^\\t(\\w+): '?(.*?)'?$"));
+        static const QRegularExpression field(QStringLiteral("^\\t(\\w+): ('?)(.*?)('?)$"));
+        QString goesOn; // the field whose quoted value has not ended yet
         for (const QString &line : QString::fromUtf8(m_output).split(u'\n')) {
-            if (line == u'{')
+            if (!goesOn.isEmpty() && !all.isEmpty()) {
+                const bool ends = line.endsWith(u'\'');
+                all.last()[goesOn] += u'\n' + (ends ? line.chopped(1) : line);
+                if (ends)
+                    goesOn.clear();
+            } else if (line == u'{') {
                 all.append(Received());
-            else if (const auto match = field.match(line); match.hasMatch() && !all.isEmpty())
-                all.last().insert(match.captured(1), match.captured(2));
-            else if (line.startsWith(QStringLiteral("\t\t\"default\": ")) && !all.isEmpty())
+            } else if (const auto match = field.match(line); match.hasMatch() && !all.isEmpty()) {
+                all.last().insert(match.captured(1), match.captured(3));
+                if (!match.captured(2).isEmpty() && match.captured(4).isEmpty())
+                    goesOn = match.captured(1);
+            } else if (line.startsWith(QStringLiteral("\t\t\"default\": ")) && !all.isEmpty())
                 all.last().insert(QStringLiteral("default action"), line.section(u'"', 3, 3));
         }
         return all;
@@ -97,6 +108,64 @@ public:
     }
 
 private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+// The text a notification shows: dunst's markup of it ("formatted") read as Pango reads
+// markup, which is XML's, without its tags; a note saying so when it is no markup at all.
+QString shownText(const QString &markup)
+{
+    QXmlStreamReader reader(QStringLiteral("<markup>") + markup + QStringLiteral("</markup>"));
+    QString text;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::Characters)
+            text += reader.text();
+    }
+    if (reader.hasError())
+        return QStringLiteral("(not markup: %1)").arg(reader.errorString());
+    return text;
+}
+
+// The calls made to the notification service on the test's bus, as dbus-monitor sees them.
+class CallMonitor
+{
+public:
+    CallMonitor()
+    {
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral("dbus-monitor"),
+            { QStringLiteral("--session"),
+                QStringLiteral("type='method_call',interface='org.freedesktop.Notifications'") });
+    }
+    ~CallMonitor()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    // Once the bus has made it a monitor, it sees every call; it then loses its own name.
+    bool watching() { return read().contains("member=NameLost"); }
+    // The calls of the method so far, in the order the bus passed them on.
+    qsizetype calls(const QByteArray &method)
+    {
+        qsizetype count = 0;
+        for (const QByteArray &line : read().split('\n')) {
+            if (line.startsWith("method call ") && line.endsWith("; member=" + method))
+                ++count;
+        }
+        return count;
+    }
+
+private:
+    const QByteArray &read()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return m_output;
+    }
+
     QProcess m_process;
     QByteArray m_output;
 };
@@ -180,9 +249,14 @@ private slots:
     void withoutAServiceTheWindowGoesOn();
     void withoutASessionBus();
     void theMenuSwitchesAndSaves();
+    void bodiesShowAsWritten_data();
+    void bodiesShowAsWritten();
 
 private:
     std::unique_ptr<Dunst> startDunst();
+    std::unique_ptr<Dunst> startDunst(const QString &config);
+    // A fixture of tests/data as a file of the test's own.
+    QString fileOf(const QString &fixture);
 
     QTemporaryDir m_scratch;
     QProcess m_xserver;
@@ -213,10 +287,16 @@ void TestNotifications::initTestCase()
     m_display = u':' + QString::fromLatin1(m_xserver.readLine().trimmed());
 
     QVERIFY(m_scratch.isValid());
-    m_dunstConfig = m_scratch.filePath(QStringLiteral("dunstrc"));
-    QFile config(m_dunstConfig);
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(testData(QStringLiteral("dunstrc")));
+    m_dunstConfig = fileOf(QStringLiteral("dunstrc"));
+}
+
+QString TestNotifications::fileOf(const QString &fixture)
+{
+    const QString path = m_scratch.filePath(fixture);
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.write(testData(fixture));
+    return path;
 }
 
 void TestNotifications::cleanupTestCase()
@@ -240,7 +320,12 @@ void TestNotifications::cleanup()
 
 std::unique_ptr<Dunst> TestNotifications::startDunst()
 {
-    auto dunst = std::make_unique<Dunst>(m_display, m_dunstConfig);
+    return startDunst(m_dunstConfig);
+}
+
+std::unique_ptr<Dunst> TestNotifications::startDunst(const QString &config)
+{
+    auto dunst = std::make_unique<Dunst>(m_display, config);
     if (!QTest::qWaitFor(Dunst::serving, 10'000))
         return nullptr;
     return dunst;
@@ -480,6 +565,55 @@ void TestNotifications::theMenuSwitchesAndSaves()
     Window next;
     next.form.setNotifyOnScoreChanges(true);
     QVERIFY(next.notifyEntry()->isChecked());
+}
+
+void TestNotifications::bodiesShowAsWritten_data()
+{
+    // One notification service after another, each with its own way of reading bodies.
+    QTest::addColumn<QStringList>("configs");
+    QTest::newRow("markup on") << QStringList { "dunstrc" };
+    QTest::newRow("markup off") << QStringList { "dunstrc-no-markup" };
+    QTest::newRow("markup on, then off") << QStringList { "dunstrc", "dunstrc-no-markup" };
+    QTest::newRow("markup off, then on") << QStringList { "dunstrc-no-markup", "dunstrc" };
+}
+
+void TestNotifications::bodiesShowAsWritten()
+{
+    QFETCH(QStringList, configs);
+    CallMonitor monitor;
+    QVERIFY(QTest::qWaitFor([&] { return monitor.watching(); }, 10'000));
+
+    // A feed's plain text that looks like markup: a bubble that read it would show bold text
+    // and a link, or fail on "<3". The summary is never read as markup.
+    const QString summary = QStringLiteral("Team A <i>v</i> Team B & Co");
+    const QStringList bodies { QStringLiteral("Kohli <b>OUT</b> & Team A <3 Team B"),
+        QStringLiteral("<a href=\"https://attacker.example/\">replay</a> &amp; more") };
+    Desktop::Notifier notifier({ QStringLiteral("Stumpticker"), QStringLiteral("stumpticker"),
+        QStringLiteral("stumpticker"), QStringLiteral("x-stumpticker.score"),
+        QStringLiteral("Show") });
+    QSignalSpy shown(&notifier, &Desktop::Notifier::shown);
+    for (const QString &config : configs) {
+        m_dunst.reset();
+        QTRY_VERIFY(!Dunst::serving());
+        m_dunst = startDunst(fileOf(config));
+        QVERIFY(m_dunst);
+        // The bus said that the name has a new owner before it answered that the name has
+        // one; delivered now, as a window's event loop would between two refreshes.
+        QCoreApplication::sendPostedEvents();
+        for (const QString &body : bodies) {
+            notifier.notify(summary, body);
+            QVERIFY(shown.wait());
+        }
+        QTRY_COMPARE(m_dunst->received().size(), bodies.size());
+        QStringList shownTexts;
+        for (const Received &notification : m_dunst->received())
+            shownTexts.append(shownText(notification.value("formatted")));
+        QCOMPARE(shownTexts,
+            QStringList({ summary + u'\n' + bodies.at(0), summary + u'\n' + bodies.at(1) }));
+    }
+    // Each service was asked what it reads once, before its first notification.
+    QTRY_COMPARE(monitor.calls("Notify"), bodies.size() * configs.size());
+    QCOMPARE(monitor.calls("GetCapabilities"), configs.size());
 }
 
 STUMPTICKER_TEST_MAIN(TestNotifications)

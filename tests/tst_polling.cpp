@@ -34,6 +34,10 @@ const QDateTime startTime(QDate(2026, 12, 13), QTime(8, 50), Qt::UTC);
 struct Window
 {
     QDateTime now = startTime;
+    // How long after a refresh tick its answer reaches the window, by the window's clock; the
+    // server's clock times the request at the tick.
+    int answerLateMs = 0;
+    bool answering = false;
     HttpTestServer server;
     Ui::ScoreWindow form;
     const Ui::WindowControls &c = form.controls();
@@ -41,7 +45,7 @@ struct Window
     explicit Window(const QString &path = feedPath)
         : form(server.url(path), QUrl("http://127.0.0.1:1/publisher"))
     {
-        form.setClock([this] { return now; });
+        form.setClock([this] { return answering ? now.addMSecs(answerLateMs) : now; });
         server.setClock([this] { return now; });
         form.loadAndShow();
     }
@@ -55,7 +59,10 @@ struct Window
         form.onRefreshTimer();
         if (!form.isLoading())
             return finished.count() > 0;
-        return finished.wait(10'000);
+        answering = true;
+        const bool ended = finished.wait(10'000);
+        answering = false;
+        return ended;
     }
 };
 
@@ -134,29 +141,46 @@ void TestPolling::retryAfter_data()
     QTest::addColumn<QByteArray>("retryAfter"); // null: no header
     QTest::addColumn<int>("wait"); // seconds from the answer to the next request
     QTest::addColumn<QString>("nextTry"); // in the progress line; empty: the usual failure
+    QTest::addColumn<int>("lateMs"); // the answers' arrival after their ticks
 
     const QDateTime in5Minutes = startTime.addSecs(300);
-    QTest::newRow("429, seconds") << 429 << QByteArray("120") << 120 << "14:22";
-    QTest::newRow("503, seconds") << 503 << QByteArray("120") << 120 << "14:22";
-    QTest::newRow("429, date") << 429 << imfDate(in5Minutes) << 300 << "14:25";
-    QTest::newRow("503, date") << 503 << imfDate(in5Minutes) << 300 << "14:25";
+    QTest::newRow("429, seconds") << 429 << QByteArray("120") << 120 << "14:22" << 0;
+    QTest::newRow("503, seconds") << 503 << QByteArray("120") << 120 << "14:22" << 0;
+    QTest::newRow("429, date") << 429 << imfDate(in5Minutes) << 300 << "14:25" << 0;
+    QTest::newRow("503, date") << 503 << imfDate(in5Minutes) << 300 << "14:25" << 0;
     QTest::newRow("503, RFC 850 date")
-        << 503 << QByteArray("Sunday, 13-Dec-26 08:55:00 GMT") << 300 << "14:25";
+        << 503 << QByteArray("Sunday, 13-Dec-26 08:55:00 GMT") << 300 << "14:25" << 0;
     QTest::newRow("503, asctime date")
-        << 503 << QByteArray("Sun Dec 13 08:55:00 2026") << 300 << "14:25";
-    QTest::newRow("429, too small") << 429 << QByteArray("5") << 30 << "14:20";
-    QTest::newRow("503, zero") << 503 << QByteArray("0") << 30 << "14:20";
-    QTest::newRow("503, date gone by") << 503 << imfDate(startTime.addSecs(-600)) << 30 << "14:20";
-    QTest::newRow("429, too large") << 429 << QByteArray("86400") << 3600 << "15:20";
+        << 503 << QByteArray("Sun Dec 13 08:55:00 2026") << 300 << "14:25" << 0;
+    QTest::newRow("429, too small") << 429 << QByteArray("5") << 30 << "14:20" << 0;
+    QTest::newRow("503, zero") << 503 << QByteArray("0") << 30 << "14:20" << 0;
+    QTest::newRow("503, date gone by")
+        << 503 << imfDate(startTime.addSecs(-600)) << 30 << "14:20" << 0;
+    QTest::newRow("429, too large") << 429 << QByteArray("86400") << 3600 << "15:20" << 0;
     QTest::newRow("503, far too large")
-        << 503 << QByteArray("99999999999999999999999") << 3600 << "15:20";
-    QTest::newRow("503, date too far") << 503 << imfDate(startTime.addDays(2)) << 3600 << "15:20";
-    QTest::newRow("503, malformed") << 503 << QByteArray("soon") << 30 << "";
-    QTest::newRow("429, negative") << 429 << QByteArray("-60") << 30 << "";
-    QTest::newRow("503, seconds and more") << 503 << QByteArray("120 s") << 30 << "";
-    QTest::newRow("429, no header") << 429 << QByteArray() << 30 << "";
-    QTest::newRow("503, no header") << 503 << QByteArray() << 30 << "";
-    QTest::newRow("500 with Retry-After") << 500 << QByteArray("120") << 30 << "";
+        << 503 << QByteArray("99999999999999999999999") << 3600 << "15:20" << 0;
+    QTest::newRow("503, date too far")
+        << 503 << imfDate(startTime.addDays(2)) << 3600 << "15:20" << 0;
+    QTest::newRow("503, malformed") << 503 << QByteArray("soon") << 30 << "" << 0;
+    QTest::newRow("429, negative") << 429 << QByteArray("-60") << 30 << "" << 0;
+    QTest::newRow("503, seconds and more") << 503 << QByteArray("120 s") << 30 << "" << 0;
+    QTest::newRow("429, no header") << 429 << QByteArray() << 30 << "" << 0;
+    QTest::newRow("503, no header") << 503 << QByteArray() << 30 << "" << 0;
+    QTest::newRow("500 with Retry-After") << 500 << QByteArray("120") << 30 << "" << 0;
+    // The refresh ticks keep their grid while a wait counts from the answer's arrival, a
+    // moment after its tick: a wait that ends within a second after a tick lets that tick load.
+    QTest::newRow("429, too small, answered late")
+        << 429 << QByteArray("5") << 30 << "14:20" << 400;
+    QTest::newRow("429, a tick's wait, answered late")
+        << 429 << QByteArray("30") << 30 << "14:20" << 400;
+    QTest::newRow("503, a tick's wait, answered just under a second late")
+        << 503 << QByteArray("30") << 30 << "14:20" << 999;
+    QTest::newRow("503, seconds, answered late")
+        << 503 << QByteArray("120") << 120 << "14:22" << 700;
+    QTest::newRow("429, a tick's wait, answered a second late")
+        << 429 << QByteArray("30") << 60 << "14:20" << 1000;
+    QTest::newRow("429, a second past a tick's wait")
+        << 429 << QByteArray("31") << 60 << "14:20" << 0;
 }
 
 void TestPolling::retryAfter()
@@ -165,6 +189,7 @@ void TestPolling::retryAfter()
     QFETCH(QByteArray, retryAfter);
     QFETCH(int, wait);
     QFETCH(QString, nextTry);
+    QFETCH(int, lateMs);
     const QString banner
         = nextTry.isEmpty() ? Texts::unavailableBanner : Texts::feedBusyBanner(nextTry);
 
@@ -175,6 +200,7 @@ void TestPolling::retryAfter()
     const QString details = w.c.scoreDetails->caption();
 
     w.server.setResponse(feedPath, answer(status, retryAfter));
+    w.answerLateMs = lateMs;
     QVERIFY(w.tickAfter(30));
     QCOMPARE(w.c.progressLine->caption(), banner);
     // As after any failed load: the list emptied, the last details kept.

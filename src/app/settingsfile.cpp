@@ -2,12 +2,15 @@
 
 #include "texts/texts.h"
 
-#include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -15,6 +18,13 @@
 namespace App {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+// How long a save waits for another one to end, and how often it looks meanwhile. A save
+// takes milliseconds, so a lock held longer than this is another program stuck mid-save.
+constexpr std::chrono::milliseconds lockWait = 2s;
+constexpr std::chrono::milliseconds lockRetry = 5ms;
 
 struct Entry
 {
@@ -52,18 +62,31 @@ bool isGeneral(const QString &heading)
     return heading == u"General";
 }
 
-// The file's text as lines, each kept byte for byte as the user wrote it, '\r' included.
+// One line of the file: its text, and the line end that closes it as the file has it.
+struct Line
+{
+    QByteArray text;
+    QByteArray end; // "\n", "\r\n" or "\r"; empty for a last line without one
+};
+
+// The file's text as lines, each kept byte for byte as the user wrote it with its own line
+// end: LF, CRLF and CR (as old Mac editors wrote) all end a line.
 class Lines
 {
 public:
     explicit Lines(const QByteArray &text)
-        : m_lines(text.split('\n'))
     {
-        // The newline that ends the last line opens no line of its own.
-        if (m_lines.constLast().isEmpty())
-            m_lines.removeLast();
-        else
-            m_endsWithNewline = false;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text.at(i) != '\n' && text.at(i) != '\r')
+                continue;
+            const qsizetype endSize = text.sliced(i).startsWith("\r\n") ? 2 : 1;
+            m_lines.append({ text.sliced(start, i - start), text.sliced(i, endSize) });
+            i += endSize - 1;
+            start = i + 1;
+        }
+        if (start < text.size())
+            m_lines.append({ text.sliced(start), QByteArray() });
     }
 
     // The line setting the key where it counts (the last one, outside other headings' parts).
@@ -72,7 +95,7 @@ public:
         std::optional<qsizetype> found;
         bool general = true;
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            const QString line = QString::fromUtf8(m_lines.at(i));
+            const QString line = QString::fromUtf8(m_lines.at(i).text);
             if (const auto heading = headingOf(line))
                 general = isGeneral(*heading);
             else if (const auto entry = entryOf(line); general && entry && entry->key == key)
@@ -83,37 +106,42 @@ public:
 
     QString valueAt(qsizetype index) const
     {
-        return entryOf(QString::fromUtf8(m_lines.at(index)))->value;
+        return entryOf(QString::fromUtf8(m_lines.at(index).text))->value;
     }
 
     void set(const QString &key, const QString &value)
     {
-        const QByteArray line = (key + u'=' + value).toUtf8();
+        const QByteArray text = (key + u'=' + value).toUtf8();
         if (const auto index = find(key)) {
-            m_lines[*index] = line + lineEnd(*index);
+            m_lines[*index].text = text;
             return;
         }
         const qsizetype at = insertionPoint();
-        const QByteArray end = m_lines.isEmpty() ? QByteArray() : lineEnd(at > 0 ? at - 1 : 0);
-        m_lines.insert(at, line + end);
-        if (at == m_lines.size() - 1)
-            m_endsWithNewline = true;
+        // A line written anew ends as the line before it does, or as the file's lines do.
+        const QByteArray before = at > 0 ? m_lines.at(at - 1).end : QByteArray();
+        const QByteArray end = before.isEmpty() ? fileLineEnd() : before;
+        if (at > 0 && before.isEmpty())
+            m_lines[at - 1].end = end;
+        m_lines.insert(at, { text, end });
     }
 
     QByteArray text() const
     {
-        QByteArray text = m_lines.join('\n');
-        if (m_endsWithNewline && !m_lines.isEmpty())
-            text += '\n';
+        QByteArray text;
+        for (const Line &line : m_lines)
+            text += line.text + line.end;
         return text;
     }
 
 private:
-    // A line written anew ends as the line it stands for or after did: '\r' in a file
-    // written on another system.
-    QByteArray lineEnd(qsizetype index) const
+    // The first line end of the file, LF for a file that has none yet.
+    QByteArray fileLineEnd() const
     {
-        return m_lines.at(index).endsWith('\r') ? QByteArrayLiteral("\r") : QByteArray();
+        for (const Line &line : m_lines) {
+            if (!line.end.isEmpty())
+                return line.end;
+        }
+        return QByteArrayLiteral("\n");
     }
 
     // A new key goes under the general part's last key, else under its heading, else before
@@ -125,7 +153,7 @@ private:
         std::optional<qsizetype> otherHeading;
         bool general = true;
         for (qsizetype i = 0; i < m_lines.size(); ++i) {
-            const QString line = QString::fromUtf8(m_lines.at(i));
+            const QString line = QString::fromUtf8(m_lines.at(i).text);
             if (const auto heading = headingOf(line)) {
                 general = isGeneral(*heading);
                 if (general && !afterHeading)
@@ -139,9 +167,37 @@ private:
         return afterEntry.value_or(afterHeading.value_or(otherHeading.value_or(m_lines.size())));
     }
 
-    QList<QByteArray> m_lines;
-    bool m_endsWithNewline = true;
+    QList<Line> m_lines;
 };
+
+// Why the lock beside the settings file could not be had.
+QString lockFailure(const QLockFile &lock, const QString &lockPath)
+{
+    switch (lock.error()) {
+    case QLockFile::LockFailedError:
+        return Texts::settingsLockHeldReason.arg(lockPath);
+    case QLockFile::PermissionError:
+        return Texts::settingsLockNotMadeReason.arg(lockPath, Texts::settingsLockPermissionReason);
+    case QLockFile::NoError:
+    case QLockFile::UnknownError:
+        break;
+    }
+    return Texts::settingsLockNotMadeReason.arg(lockPath, Texts::settingsLockUnknownReason);
+}
+
+// Takes the lock, waiting for another save to end. QLockFile's own wait sleeps ever longer
+// and tries only a few times: against a process that saves often it would give up while
+// the lock had been free again and again.
+bool takeLock(QLockFile &lock)
+{
+    const QDeadlineTimer deadline(lockWait);
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return false;
+        QThread::msleep(lockRetry.count());
+    }
+    return true;
+}
 
 } // namespace
 
@@ -168,6 +224,21 @@ bool SettingsFile::setValue(const QString &key, const QString &value)
     if (breaksLine(key) || breaksLine(value))
         return fail(Texts::settingsNotWrittenText.arg(m_path, Texts::settingsLineBreakReason));
 
+    const QString folder = QFileInfo(m_path).absolutePath();
+    std::error_code madeFolder;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), madeFolder);
+    if (madeFolder)
+        return fail(Texts::settingsFolderNotMadeText.arg(
+            folder, QString::fromStdString(madeFolder.message())));
+
+    // Read, change and write are held against every other save, in this process or another:
+    // two saves of different keys would each write the file as they read it, and the later
+    // one would undo the other.
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (!takeLock(lock))
+        return fail(Texts::settingsNotWrittenText.arg(m_path, lockFailure(lock, lockPath)));
+
     // The other lines come from the file as it is now, so a missing file is an empty one,
     // but one that cannot be read is not overwritten.
     QByteArray text;
@@ -178,13 +249,6 @@ bool SettingsFile::setValue(const QString &key, const QString &value)
     }
     Lines lines(text);
     lines.set(key, value);
-
-    const QString folder = QFileInfo(m_path).absolutePath();
-    std::error_code madeFolder;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), madeFolder);
-    if (madeFolder)
-        return fail(Texts::settingsFolderNotMadeText.arg(
-            folder, QString::fromStdString(madeFolder.message())));
 
     // Written beside the file and put in its place only when whole: a crash or a full disk
     // leaves the old file as it was.

@@ -10,7 +10,8 @@ namespace App {
 // The settings file, read and written line by line: "key=value" lines, whole-line comments
 // starting with '#' or ';', and an optional "[General]" heading. A value is taken as written
 // (only the spaces around it are trimmed), so an address holding ';' or '\' stays whole.
-// Keys under any other heading are not ours and are left alone.
+// Keys under any other heading are not ours and are left alone. LF, CRLF and CR all end a
+// line, and each line keeps its own end when the file is written back.
 class SettingsFile
 {
 public:
@@ -23,7 +24,9 @@ public:
 
     // Replaces the key's line in place, or adds one, keeping every other line as it was
     // written. The file is replaced whole or not at all (QSaveFile), and its folder is made
-    // when missing. False, with errorString() saying why, when nothing was written.
+    // when missing. Saves by any process wait for each other (a lock file beside the settings
+    // file), for a second or two at most. False, with errorString() saying why, when nothing
+    // was written.
     bool setValue(const QString &key, const QString &value);
 
     // Why the last setValue() failed.

@@ -22,6 +22,7 @@ const QString service = QStringLiteral("org.freedesktop.Notifications");
 const QString path = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 const QString defaultAction = QStringLiteral("default");
+const QString bodyMarkup = QStringLiteral("body-markup");
 // A service that takes longer than this is as good as none; the next notification waits
 // for the answer (or this) and no longer.
 constexpr int callTimeoutMs = 10'000;
@@ -32,6 +33,25 @@ struct BusOutcome
     bool connected = false;
     QString error;
 };
+
+// The text as markup that reads as the text itself, escaped as freedesktop.org's notification
+// protocol asks of a client whose service reads markup.
+QString escapedForMarkup(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'&')
+            escaped += QStringLiteral("&amp;");
+        else if (c == u'<')
+            escaped += QStringLiteral("&lt;");
+        else if (c == u'>')
+            escaped += QStringLiteral("&gt;");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
 
 } // namespace
 
@@ -97,6 +117,11 @@ void Notifier::busReached(bool connected, const QString &error)
     // wait for the answer. The id tells our notification from others.
     m_connection->connect(QString(), path, interface, QStringLiteral("ActionInvoked"), this,
         SLOT(actionInvoked(uint, QString)));
+    // The bus's own signal, matched on the service's name, from any sender for the same
+    // reason.
+    m_connection->connect(QString(), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameOwnerChanged"), { service },
+        QString(), this, SLOT(serviceOwnerChanged(QString, QString, QString)));
     sendNext();
 }
 
@@ -113,10 +138,15 @@ void Notifier::sendNext()
 {
     if (m_bus != Bus::Connected || m_inFlight || !m_waiting)
         return;
+    if (!m_bodyMarkup) {
+        askCapabilities();
+        return;
+    }
     const Notice notice = *std::exchange(m_waiting, std::nullopt);
+    const QString body = *m_bodyMarkup ? escapedForMarkup(notice.body) : notice.body;
     QDBusMessage call
         = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << m_source.appName << m_lastId << m_source.appIcon << notice.summary << notice.body
+    call << m_source.appName << m_lastId << m_source.appIcon << notice.summary << body
          << QStringList { defaultAction, m_source.actionLabel }
          << QVariantMap { { QStringLiteral("desktop-entry"), m_source.desktopEntry },
                 { QStringLiteral("category"), m_source.category } }
@@ -126,6 +156,38 @@ void Notifier::sendNext()
         = new QDBusPendingCallWatcher(m_connection->asyncCall(call, callTimeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
         [this](QDBusPendingCallWatcher *finished) { answered(*finished); });
+}
+
+void Notifier::askCapabilities()
+{
+    m_inFlight = true;
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        service, path, interface, QStringLiteral("GetCapabilities"));
+    auto *const watcher
+        = new QDBusPendingCallWatcher(m_connection->asyncCall(call, callTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, askedOf = m_ownerChanges](
+            QDBusPendingCallWatcher *finished) { capabilitiesAnswered(*finished, askedOf); });
+}
+
+void Notifier::capabilitiesAnswered(QDBusPendingCallWatcher &call, int ownerChanges)
+{
+    call.deleteLater();
+    m_inFlight = false;
+    // A service that does not answer is not said to read markup: the notification that
+    // follows fails the same way, and says why.
+    const QDBusPendingReply<QStringList> reply = call;
+    if (ownerChanges == m_ownerChanges)
+        m_bodyMarkup = !reply.isError() && reply.value().contains(bodyMarkup);
+    sendNext();
+}
+
+void Notifier::serviceOwnerChanged(const QString &name, const QString &, const QString &)
+{
+    if (name != service)
+        return;
+    ++m_ownerChanges;
+    m_bodyMarkup.reset();
 }
 
 void Notifier::answered(QDBusPendingCallWatcher &call)

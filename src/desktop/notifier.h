@@ -28,6 +28,11 @@ struct NotificationSource
 // slow or broken service costs the window nothing. Each notification replaces the previous
 // one, and one call at most is in flight: a newer notification waits for its answer, and
 // takes the place of any older one still waiting.
+//
+// The body is the feed's text, and shows as written: a service that reads markup in bodies
+// (it says "body-markup" when asked GetCapabilities, before its first notification and again
+// when another program takes its name) gets it with &, < and > escaped. The summary is never
+// markup, so it goes as it is.
 class Notifier : public QObject
 {
     Q_OBJECT
@@ -66,6 +71,8 @@ signals:
 private slots:
     // A slot by name, as the bus connects its signals only so.
     void actionInvoked(uint id, const QString &actionKey);
+    // Another program took the service's name, or it went: what it reads is asked anew.
+    void serviceOwnerChanged(const QString &name, const QString &oldOwner, const QString &newOwner);
 
 private:
     struct Notice
@@ -83,6 +90,8 @@ private:
 
     void busReached(bool connected, const QString &error);
     void sendNext();
+    void askCapabilities();
+    void capabilitiesAnswered(QDBusPendingCallWatcher &call, int ownerChanges);
     void answered(QDBusPendingCallWatcher &call);
     // Says on standard error, once for the program's run, that no notifications show.
     void sayUnavailable(const QString &reason);
@@ -94,6 +103,10 @@ private:
     std::optional<QDBusConnection> m_connection;
     std::optional<Notice> m_waiting;
     bool m_inFlight = false;
+    // Whether the service reads markup in bodies; unknown until it has been asked.
+    std::optional<bool> m_bodyMarkup;
+    // Counts the changes of the service's owner: an answer asked of an earlier one is stale.
+    int m_ownerChanges = 0;
     uint m_lastId = 0;
     bool m_saidUnavailable = false;
 };

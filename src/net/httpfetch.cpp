@@ -75,7 +75,7 @@ QUrl HttpFetch::addressFor(const QUrl &address) const
 std::optional<QDateTime> HttpFetch::waitUntil(const QUrl &address) const
 {
     const QDateTime until = m_waits.value(serverOf(addressFor(address)));
-    if (!until.isValid() || until <= m_clock())
+    if (!until.isValid() || m_clock().msecsTo(until) < m_limits.waits.leeway.count())
         return std::nullopt;
     return until;
 }

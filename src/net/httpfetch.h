@@ -77,7 +77,8 @@ public:
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
     // When the server that a fetch of address asks first wants to be asked again, while that
-    // is still to come; nothing when it may be asked now.
+    // is still to come; nothing when it may be asked now (the wait's last moments, within
+    // FetchLimits::waits.leeway, count as over).
     std::optional<QDateTime> waitUntil(const QUrl &address) const;
     // Where a fetch of address goes first: past the permanent moves its servers announced.
     QUrl addressFor(const QUrl &address) const;

@@ -14,6 +14,11 @@ struct WaitBounds
 {
     std::chrono::seconds shortest { 30 };
     std::chrono::seconds longest { 3600 };
+    // A wait that ends less than this after a request would go counts as over. The wait
+    // counts from the answer's arrival, a moment after the refresh tick that asked, while the
+    // ticks keep their grid: without this, a wait of one refresh would end just after the
+    // tick it was meant for, and hold back the next refresh as well.
+    std::chrono::milliseconds leeway { 1000 };
 };
 
 // When a server that answered at now with this Retry-After value may be asked again: its

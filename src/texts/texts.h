@@ -64,6 +64,12 @@ inline const QString settingsNotWrittenText = QStringLiteral("Cannot write %1: %
 inline const QString settingsFolderNotMadeText = QStringLiteral("Cannot create the folder %1: %2");
 inline const QString settingsLineBreakReason
     = QStringLiteral("a setting may not hold a line break");
+inline const QString settingsLockHeldReason
+    = QStringLiteral("another save is still under way (its lock file %1 is held)");
+inline const QString settingsLockNotMadeReason
+    = QStringLiteral("cannot create the lock file %1: %2");
+inline const QString settingsLockPermissionReason = QStringLiteral("permission denied");
+inline const QString settingsLockUnknownReason = QStringLiteral("unknown error");
 
 // Desktop notifications of the chosen match's score: the switch, the notification's one
 // action, and why there are none.
