@@ -1,4 +1,4 @@
-#include "app/feedchoice.h"
+#include "app/settings.h"
 #include "app/settingsfile.h"
 #include "texts/texts.h"
 

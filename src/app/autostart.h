@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace App {
+
+// The user's autostart entry, which starts the installed program at login: a desktop entry
+// in $XDG_CONFIG_HOME/autostart (~/.config/autostart when that is unset) named after the
+// application id. Whether the program starts at login is whether the file is there, so an
+// entry the user removed by hand, or with the desktop's own settings, reads as off.
+class Autostart
+{
+public:
+    // The entry the desktop reads at login.
+    Autostart();
+    explicit Autostart(QString filePath);
+
+    // Where the desktop looks for this program's entry now.
+    static QString defaultFilePath();
+    QString filePath() const { return m_filePath; }
+
+    bool isEnabled() const;
+    // Writes the entry (its folder made when missing, the file replaced whole or not at all)
+    // or removes it. False, with errorString() saying why, when that could not be done.
+    bool setEnabled(bool enabled);
+    QString errorString() const { return m_errorString; }
+
+    // The entry's text: the installed program, as its menu entry starts it.
+    static QByteArray entryText();
+
+private:
+    bool fail(const QString &reason);
+
+    QString m_filePath;
+    QString m_errorString;
+};
+
+} // namespace App

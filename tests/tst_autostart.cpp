@@ -1,0 +1,215 @@
+#include "app/autostart.h"
+#include "desktop/singleinstance.h"
+
+#include "testdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Sets an environment variable (or unsets it, for nullopt) while it lives.
+class EnvironmentValue
+{
+public:
+    EnvironmentValue(const char *name, const std::optional<QByteArray> &value)
+        : m_name(name)
+        , m_saved(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt)
+    {
+        set(value);
+    }
+    ~EnvironmentValue() { set(m_saved); }
+    EnvironmentValue(const EnvironmentValue &) = delete;
+    EnvironmentValue &operator=(const EnvironmentValue &) = delete;
+
+private:
+    void set(const std::optional<QByteArray> &value)
+    {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+
+    const char *m_name;
+    std::optional<QByteArray> m_saved;
+};
+
+// A desktop entry's keys in its [Desktop Entry] group.
+QString entryKey(const QString &path, const QString &key)
+{
+    QSettings entry(path, QSettings::IniFormat);
+    entry.beginGroup(QStringLiteral("Desktop Entry"));
+    return entry.value(key).toString();
+}
+
+} // namespace
+
+class TestAutostart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void switching_data();
+    void switching();
+    void entryIsValid();
+    void entryStartsWhatTheMenuEntryStarts();
+    void location_data();
+    void location();
+    void failureIsReported();
+
+private:
+    std::optional<QTemporaryDir> m_dir;
+    QString path() const { return m_dir->filePath(QStringLiteral("autostart/entry.desktop")); }
+};
+
+void TestAutostart::init()
+{
+    m_dir.emplace();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestAutostart::switching_data()
+{
+    // What the program, or the user by hand, does to the entry, in order.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+
+    const QString on = QStringLiteral("on");
+    const QString off = QStringLiteral("off");
+    const QString removedByHand = QStringLiteral("removed by hand");
+    const QString writtenByHand = QStringLiteral("written by hand");
+    QTest::newRow("none yet") << QStringList() << false;
+    QTest::newRow("written") << QStringList { on } << true;
+    QTest::newRow("written twice") << QStringList { on, on } << true;
+    QTest::newRow("removed") << QStringList { on, off } << false;
+    QTest::newRow("removed when there is none") << QStringList { off } << false;
+    QTest::newRow("removed by hand") << QStringList { on, removedByHand } << false;
+    QTest::newRow("written again after removal by hand")
+        << QStringList { on, removedByHand, on } << true;
+    // An entry the user made, or an older version wrote, is ours to replace or remove.
+    QTest::newRow("user's own entry is on") << QStringList { writtenByHand } << true;
+    QTest::newRow("user's own entry replaced") << QStringList { writtenByHand, on } << true;
+    QTest::newRow("user's own entry removed") << QStringList { writtenByHand, off } << false;
+}
+
+void TestAutostart::switching()
+{
+    QFETCH(const QStringList, steps);
+    QFETCH(const bool, enabled);
+
+    App::Autostart autostart(path());
+    for (const QString &step : steps) {
+        if (step == u"on" || step == u"off") {
+            QVERIFY2(autostart.setEnabled(step == u"on"), qPrintable(autostart.errorString()));
+            QVERIFY(autostart.errorString().isEmpty());
+        } else if (step == u"removed by hand") {
+            QVERIFY(QFile::remove(path()));
+        } else {
+            QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("autostart"))));
+            writeFile(path(), "[Desktop Entry]\nType=Application\nName=Old\nExec=old\n");
+        }
+    }
+    QCOMPARE(autostart.isEnabled(), enabled);
+    // A fresh look at the same file reads the same: the state is the file's.
+    QCOMPARE(App::Autostart(path()).isEnabled(), enabled);
+    QCOMPARE(QFile::exists(path()), enabled);
+    if (enabled && steps.last() == u"on")
+        QCOMPARE(fileContents(path()), App::Autostart::entryText());
+}
+
+void TestAutostart::entryIsValid()
+{
+    const QString validator
+        = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty())
+        QSKIP("desktop-file-validate is not installed (desktop-file-utils)");
+    App::Autostart autostart(path());
+    QVERIFY(autostart.setEnabled(true));
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, { path() });
+    QVERIFY(validate.waitForFinished(30'000));
+    const QByteArray said = validate.readAll();
+    QVERIFY2(validate.exitStatus() == QProcess::NormalExit && validate.exitCode() == 0,
+        said.constData());
+    // Not even a hint or a warning.
+    QVERIFY2(said.isEmpty(), said.constData());
+}
+
+void TestAutostart::entryStartsWhatTheMenuEntryStarts()
+{
+    App::Autostart autostart(path());
+    QVERIFY(autostart.setEnabled(true));
+    const QString menuEntry = QStringLiteral(STUMPTICKER_DESKTOP_ENTRY);
+    // The same installed program, named the same; no link to open, which only a launch from
+    // a browser or xdg-open gives.
+    const QString menuExec = entryKey(menuEntry, QStringLiteral("Exec"));
+    QCOMPARE(entryKey(path(), QStringLiteral("Exec")), menuExec.section(u' ', 0, 0));
+    for (const QString key : { "Type", "Name", "Icon", "Terminal", "StartupWMClass" })
+        QCOMPARE(entryKey(path(), key), entryKey(menuEntry, key));
+}
+
+void TestAutostart::location_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("configHome"); // nullopt: unset
+    QTest::addColumn<QString>("folder"); // under the scratch folder, which is $HOME
+
+    QTest::newRow("XDG_CONFIG_HOME")
+        << std::optional<QByteArray>("config-home") << QStringLiteral("config-home/autostart");
+    QTest::newRow("unset") << std::optional<QByteArray>() << QStringLiteral(".config/autostart");
+    QTest::newRow("empty") << std::optional<QByteArray>("") << QStringLiteral(".config/autostart");
+    // Not a place at all by the XDG rules: not a folder under wherever the program started.
+    QTest::newRow("relative") << std::optional<QByteArray>("./config-home")
+                              << QStringLiteral(".config/autostart");
+}
+
+void TestAutostart::location()
+{
+    QFETCH(const std::optional<QByteArray>, configHome);
+    QFETCH(const QString, folder);
+
+    const QByteArray home = QFile::encodeName(m_dir->path());
+    const EnvironmentValue homeValue("HOME", home);
+    std::optional<QByteArray> configValue = configHome;
+    if (configValue && !configValue->isEmpty() && !configValue->startsWith('.'))
+        configValue = home + '/' + *configValue;
+    const EnvironmentValue configHomeValue("XDG_CONFIG_HOME", configValue);
+
+    const QString expected
+        = m_dir->filePath(folder) + u'/' + Desktop::applicationId() + QStringLiteral(".desktop");
+    QCOMPARE(App::Autostart::defaultFilePath(), expected);
+    App::Autostart autostart;
+    QCOMPARE(autostart.filePath(), expected);
+    QVERIFY(!autostart.isEnabled());
+    // The folder is made when missing.
+    QVERIFY(autostart.setEnabled(true));
+    QVERIFY(QFile::exists(expected));
+    QVERIFY(autostart.isEnabled());
+    QVERIFY(autostart.setEnabled(false));
+    QVERIFY(!QFile::exists(expected));
+}
+
+void TestAutostart::failureIsReported()
+{
+    // A file where the autostart folder should be: nothing can be written under it.
+    writeFile(m_dir->filePath(QStringLiteral("autostart")), "not a folder");
+    App::Autostart autostart(path());
+    QVERIFY(!autostart.setEnabled(true));
+    QVERIFY(autostart.errorString().startsWith(path() + QStringLiteral(": ")));
+    QVERIFY(!autostart.isEnabled());
+    // The entry was never there, so taking it away succeeds.
+    QVERIFY(autostart.setEnabled(false));
+    QVERIFY(autostart.errorString().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestAutostart)
+#include "tst_autostart.moc"
