@@ -1,6 +1,7 @@
 #include "feed/scorefeed.h"
 
 #include "feed/feedshape.h"
+#include "net/netlog.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -47,8 +48,8 @@ void ScoreFeed::LoadGames()
         return;
     // What the server asked of us holds for every load, a refresh tick's or the user's.
     if (const std::optional<QString> refusal = m_gate.refusal(polledAddress())) {
-        qCInfo(feedLog).noquote() << polledAddress().toString() + QStringLiteral(": not asked: ")
-                + *refusal;
+        qCInfo(feedLog).noquote() << Net::loggedAddress(polledAddress())
+                + QStringLiteral(": not asked: ") + *refusal;
         m_controls.lblBr.setCaption(*refusal);
         return;
     }
