@@ -137,15 +137,19 @@ void TestFeedReading::rss20_data()
         << feed({ "Australia v India ", "england v Pakistan ", "South Africa v New Zealand" },
                { " Australia 245/6 (67.2 ov)", " England 201/4 (38.2 ov) v Pakistan 287/9",
                    " Stumps - Day 1" });
-    QTest::newRow("odd items, CDATA markup as written")
+    QTest::newRow("odd items, CDATA markup read as text")
         << testData("odd-items.xml") << rss
         << feed({ "", "", "", "No v Description ", "Spaced v Out ", "Cdata v Markup ",
                     "Two v Titles " },
                { " starts with a hyphen", " listed as an empty row", " listed as an empty row", "",
-                   " 12/0",
-                   " <b>bold</b> <img src=\"http://127.0.0.1:1/x.png\"> "
-                   "<a href=\"http://127.0.0.1:1/\">link</a>",
-                   " first description" });
+                   " 12/0", " bold link", " first description" });
+    // Publishers write a description's HTML escaped or in CDATA sections, or both at once.
+    QTest::newRow("HTML in CDATA, with SVG and MathML")
+        << testData("formats/rss20-cdata.xml") << rss
+        << feed({ "India v England ", "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ",
+                    "Team A v Team B " },
+               { QStringLiteral(" India 245/3\nStumps"), " Kenya 141/6", " Oman 212/8",
+                   " Fiji need 7/6 an over", " 5 < 6" });
     QTest::newRow("two channels") << testData("two-channels.xml") << rss
                                   << feed(
                                          { "First v Second ", "Third v Fourth ", "Fifth v Sixth " },
@@ -241,6 +245,21 @@ void TestFeedReading::atom_data()
                "<div xmlns=\"http://www.w3.org/1999/xhtml\"><p>A v B</p><p>C - x</p></div>"
                "</title><summary type=\"html\">&amp;lt;p&amp;gt; - kept</summary></entry></feed>")
         << atom << feed({ "A v B C " }, { " kept" });
+    QTest::newRow("Atom 0.3 base64, read by its type")
+        << testData("formats/atom03-base64.xml") << atom
+        << feed({ "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ", "Example " },
+               { QStringLiteral(" Kenya 141/6\n(20 ov)"), " Oman <b>212/8</b>", "",
+                   " Example Atom" });
+    QTest::newRow("Atom 1.0 content by its type, after an empty summary")
+        << testData("formats/atom10-content.xml") << atom
+        << feed({ "Kenya v Nepal ", "Oman v Qatar ", "Example ", "Fiji v Samoa " },
+               { " Kenya 141/6 (20 ov)", " Oman 212/8", "", " Fiji 99/2" });
+    QTest::newRow("Atom 1.0 base64 of a text type with a charset") << QByteArray(
+        "<feed xmlns=\"http://www.w3.org/2005/Atom\"><entry><title>A - x</title>"
+        "<summary type=\"application/octet-stream\">QSAtIGI=</summary>"
+        "<content type=\"application/x-scores; charset=utf-8\">QSAtIGI=</content>"
+        "</entry><entry><title>B - x</title><content type=\"application/octet-stream\">"
+        "not base64!</content></entry></feed>") << atom << feed({ "A ", "B " }, { "", "" });
     QTest::newRow("Atom without entries")
         << QByteArray("<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>x</title></feed>") << atom
         << feed({}, {});
@@ -286,6 +305,13 @@ void TestFeedReading::jsonFeed_data()
         << QByteArray("{\"version\":\"https://jsonfeed.org/version/1.1\",\"items\":[7,"
                       "{\"title\":5,\"summary\":\"x - y\"},{\"title\":\" A - x \"}]}")
         << json << feed({ "", "", "A " }, { "", " y", "" });
+    QTest::newRow("an empty summary or content_text counts as none")
+        << QByteArray("{\"version\":\"https://jsonfeed.org/version/1.1\",\"items\":["
+                      "{\"title\":\"A - x\",\"summary\":\"\",\"content_text\":\"A - text\"},"
+                      "{\"title\":\"B - x\",\"summary\":\" \",\"content_text\":\"\","
+                      "\"content_html\":\"<p>B - html</p>\"},"
+                      "{\"title\":\"C - x\",\"summary\":\"\",\"content_html\":\"<p></p>\"}]}")
+        << json << feed({ "A ", "B ", "C " }, { " text", " html", "" });
     QTest::newRow("no items") << QByteArray("{\"version\":\"https://jsonfeed.org/version/1\","
                                             "\"items\":[]}")
                               << json << feed({}, {});
@@ -338,8 +364,19 @@ void TestFeedReading::markup_data()
         "x - &lt;team&gt;A&lt;/team&gt; &amp;amp;") << QStringLiteral(" <team>A</team> &amp;");
     QTest::newRow("no element: entity text, unchanged")
         << QByteArray("x - A &amp;amp; B &amp;lt;") << QStringLiteral(" A &amp; B &lt;");
-    QTest::newRow("CDATA: as written")
-        << QByteArray("<![CDATA[x - <b>b</b>]]>") << QStringLiteral(" <b>b</b>");
+    QTest::newRow("CDATA: HTML read as text")
+        << QByteArray("<![CDATA[x - <b>b</b>]]>") << QStringLiteral(" b");
+    QTest::newRow("CDATA without an element: unchanged") << QByteArray(
+        "<![CDATA[x - <team>A</team> &amp; <3]]>") << QStringLiteral(" <team>A</team> &amp; <3");
+    QTest::newRow("inline SVG alone is markup, a picture without text") << QByteArray(
+        "x - &lt;svg viewBox=\"0 0 9 9\"&gt;&lt;desc&gt;a ball&lt;/desc&gt;&lt;text&gt;4"
+        "&lt;/text&gt;&lt;/svg&gt;1/0") << QStringLiteral(" 1/0");
+    QTest::newRow("MathML alone is markup, its formula the text")
+        << QByteArray("<![CDATA[x - <math><msup><mi>r</mi><mn>2</mn></msup></math>]]>")
+        << QStringLiteral(" r2");
+    QTest::newRow("an HTML section alone is markup")
+        << QByteArray("<![CDATA[x - <section>one</section><section>two</section>]]>")
+        << QStringLiteral("\none\ntwo");
     const QByteArray deep = QByteArray("&lt;span&gt;").repeated(300) + "x - deep";
     QTest::newRow("nested deeper than a page nests: as written")
         << deep << QString::fromLatin1(" deep");
@@ -424,6 +461,14 @@ void TestFeedReading::pageAnnouncesItsFeed_data()
         << QByteArray("<html><head><link rel=\"alternate\" type=\"application/rss+xml\" "
                       "href=\" /feeds/\n\tscores.rss\r\n\"></head></html>")
         << QByteArray("text/html") << "/feeds/scores.rss";
+    // A browser reads such a page to its end, the stray byte as a character of its own.
+    const QByteArray strayByte = testData("formats/page-stray-byte.html");
+    QTest::newRow("stray byte before the link, charset in the header")
+        << strayByte << QByteArray("text/html; charset=windows-1252") << "feeds/scores.atom";
+    QTest::newRow("stray byte before the link, charset in the page")
+        << strayByte << QByteArray("text/html") << "feeds/scores.atom";
+    QTest::newRow("stray byte before the link, UTF-8 in the header")
+        << strayByte << QByteArray("text/html; charset=utf-8") << "feeds/scores.atom";
     QTest::newRow("a link in the body announces nothing") << QByteArray(
         "<!DOCTYPE html><html><head><title>x</title></head><body><link "
         "rel=\"alternate\" type=\"application/rss+xml\" href=\"/r.xml\"></body></html>")

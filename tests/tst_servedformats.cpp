@@ -63,6 +63,22 @@ void TestServedFormats::format_data()
         << listed({ "Team A v Team B ", "Team C v Team D ", "Team A <3 Team B " },
                QStringLiteral("MATCH : TEAM A V TEAM B \r\n\r\n 120/2\n18 ov"))
         << 2 << QStringLiteral("MATCH : TEAM A <3 TEAM B \r\n\r\n 5 < 6");
+    QTest::newRow("RSS 2.0 with HTML in CDATA, SVG and MathML")
+        << "formats/rss20-cdata.xml" << QByteArray("application/rss+xml")
+        << listed({ "India v England ", "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ",
+                      "Team A v Team B " },
+               QStringLiteral("MATCH : INDIA V ENGLAND \r\n\r\n India 245/3\nStumps"))
+        << 1 << QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6");
+    QTest::newRow("Atom 0.3 base64")
+        << "formats/atom03-base64.xml" << QByteArray("application/atom+xml")
+        << listed({ "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ", "Example " },
+               QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6\n(20 ov)"))
+        << 3 << QStringLiteral("MATCH : EXAMPLE \r\n\r\n Example Atom");
+    QTest::newRow("Atom 1.0 octet-stream content, empty summaries")
+        << "formats/atom10-content.xml" << QByteArray("application/atom+xml")
+        << listed({ "Kenya v Nepal ", "Oman v Qatar ", "Example ", "Fiji v Samoa " },
+               QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6 (20 ov)"))
+        << 2 << QStringLiteral("MATCH : EXAMPLE \r\n\r\n");
 }
 
 void TestServedFormats::format()
