@@ -104,6 +104,8 @@ private slots:
     void reasons();
     void pageAnnouncesItsFeed_data();
     void pageAnnouncesItsFeed();
+    void pageFeedResolved_data();
+    void pageFeedResolved();
     void badEncodingPrintsNothing_data();
     void badEncodingPrintsNothing();
     void longFeedGivesTheFirst32767();
@@ -489,6 +491,69 @@ void TestFeedReading::pageAnnouncesItsFeed()
     QVERIFY(!content.isFeed);
     QVERIFY(content.matches.empty());
     QCOMPARE(content.announcedFeed, announced);
+}
+
+void TestFeedReading::pageFeedResolved_data()
+{
+    QTest::addColumn<QByteArray>("head"); // inside the page's <head>
+    QTest::addColumn<QUrl>("address"); // where the page came from, after its redirects
+    QTest::addColumn<QUrl>("follow");
+    QTest::addColumn<QUrl>("clearText");
+    const QByteArray atom = "<link rel=\"alternate\" type=\"application/atom+xml\" href=";
+    const QUrl live("http://scores.example/live/");
+    QTest::newRow("relative to the address after the redirects")
+        << atom + "\"feed.xml\">" << live << QUrl("http://scores.example/live/feed.xml") << QUrl();
+    QTest::newRow("relative to the site's root")
+        << atom + "\"/feed.xml\">" << live << QUrl("http://scores.example/feed.xml") << QUrl();
+    QTest::newRow("absolute, elsewhere") << atom + "\"https://feeds.example/a.xml\">" << live
+                                         << QUrl("https://feeds.example/a.xml") << QUrl();
+    QTest::newRow("relative to a <base> path")
+        << "<base href=\"/feeds/today/\">" + atom + "\"feed.xml\">" << live
+        << QUrl("http://scores.example/feeds/today/feed.xml") << QUrl();
+    QTest::newRow("relative to a relative <base>")
+        << "<base href=\"today/\">" + atom + "\"feed.xml\">" << live
+        << QUrl("http://scores.example/live/today/feed.xml") << QUrl();
+    QTest::newRow("relative to a <base> on another host")
+        << "<base href=\"https://cdn.example/s/\">" + atom + "\"feed.xml\">" << live
+        << QUrl("https://cdn.example/s/feed.xml") << QUrl();
+    QTest::newRow("the first <base> with an href counts")
+        << "<base target=\"_top\"><base href=\"/one/\"><base href=\"/two/\">" + atom
+            + "\"feed.xml\">"
+        << live << QUrl("http://scores.example/one/feed.xml") << QUrl();
+    QTest::newRow("a <base> that is no address leaves the page's")
+        << "<base href=\"http://[bad\">" + atom + "\"feed.xml\">" << live
+        << QUrl("http://scores.example/live/feed.xml") << QUrl();
+    const QUrl secure("https://scores.example/live/");
+    QTest::newRow("https page, https feed")
+        << atom + "\"feed.xml\">" << secure << QUrl("https://scores.example/live/feed.xml")
+        << QUrl();
+    QTest::newRow("https page, http feed: not followed")
+        << atom + "\"http://scores.example/feed.xml\">" << secure << QUrl()
+        << QUrl("http://scores.example/feed.xml");
+    QTest::newRow("https page, http <base>: not followed")
+        << "<base href=\"http://scores.example/\">" + atom + "\"feed.xml\">" << secure << QUrl()
+        << QUrl("http://scores.example/feed.xml");
+    QTest::newRow("http page, https feed") << atom + "\"https://scores.example/feed.xml\">" << live
+                                           << QUrl("https://scores.example/feed.xml") << QUrl();
+    QTest::newRow("not a web address")
+        << atom + "\"javascript:feed()\">" << live << QUrl() << QUrl();
+}
+
+void TestFeedReading::pageFeedResolved()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QUrl, address);
+    QFETCH(QUrl, follow);
+    QFETCH(QUrl, clearText);
+    const Feed::FeedContent content = Feed::readFeed(
+        "<!DOCTYPE html><html><head>" + head + "</head><body></body></html>", "text/html", address);
+    QVERIFY(!content.isFeed);
+    QCOMPARE(content.feedToFollow, follow);
+    QCOMPARE(content.clearTextFeed, clearText);
+    if (!clearText.isEmpty()) {
+        QVERIFY2(content.reason.contains(clearText.toString()), qPrintable(content.reason));
+        QVERIFY2(content.reason.contains("not followed"), qPrintable(content.reason));
+    }
 }
 
 void TestFeedReading::badEncodingPrintsNothing_data()

@@ -1,6 +1,7 @@
 #include "feed/feedreading.h"
 
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "xml/document.h"
 #include "xml/htmltext.h"
 
@@ -361,22 +362,40 @@ bool isWebPage(QByteArrayView body, QByteArrayView contentType, const Xml::Docum
     return start.startsWith("<!doctype html") || start.startsWith("<html");
 }
 
-void readPage(QByteArrayView body, QByteArrayView contentType, FeedContent &content)
+bool isWeb(const QUrl &url)
 {
-    const std::vector<Xml::AnnouncedFeed> feeds
-        = Xml::announcedFeeds(body, contentType, feedTypes());
-    if (feeds.empty()) {
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")
+        && !url.host().isEmpty();
+}
+
+void readPage(
+    QByteArrayView body, QByteArrayView contentType, const QUrl &address, FeedContent &content)
+{
+    const Xml::PageFeeds page = Xml::announcedFeeds(body, contentType, feedTypes());
+    if (page.feeds.empty()) {
         content.reason = QStringLiteral("not a feed: a web page that announces no feed");
         return;
     }
-    content.announcedFeed = feeds.front().href;
+    content.announcedFeed = page.feeds.front().href;
     content.reason
         = QStringLiteral("a web page that announces the feed %1").arg(content.announcedFeed);
+    // As a browser: the page's <base href>, itself relative to the page's address, is what its
+    // links are relative to; a <base> whose address is not one leaves the page's.
+    const QUrl base = address.resolved(QUrl(page.baseHref));
+    const QUrl feed = (base.isValid() ? base : address).resolved(QUrl(content.announcedFeed));
+    if (!isWeb(feed))
+        return;
+    if (address.scheme() == u"https" && feed.scheme() == u"http") {
+        content.clearTextFeed = feed;
+        content.reason = Texts::clearTextFeedReason(feed.toDisplayString());
+        return;
+    }
+    content.feedToFollow = feed;
 }
 
 } // namespace
 
-FeedContent readFeed(QByteArrayView body, QByteArrayView contentType)
+FeedContent readFeed(QByteArrayView body, QByteArrayView contentType, const QUrl &address)
 {
     FeedContent content;
     const QByteArray type = mediaType(contentType);
@@ -406,7 +425,7 @@ FeedContent readFeed(QByteArrayView body, QByteArrayView contentType)
         content.reason = document.errorString();
     }
     if (!content.isFeed && isWebPage(body, contentType, document))
-        readPage(body, contentType, content);
+        readPage(body, contentType, address, content);
     return content;
 }
 

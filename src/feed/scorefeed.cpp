@@ -62,11 +62,9 @@ void ScoreFeed::LoadGames()
 
 bool ScoreFeed::followAnnouncedFeed(const FeedContent &content)
 {
-    if (content.isFeed || content.announcedFeed.isEmpty() || !m_foundFeed.isEmpty())
+    if (content.isFeed || content.feedToFollow.isEmpty() || !m_foundFeed.isEmpty())
         return false;
-    const QUrl feed = m_feedAddress.url.resolved(QUrl(content.announcedFeed));
-    if (!feed.isValid() || (feed.scheme() != u"http" && feed.scheme() != u"https"))
-        return false;
+    const QUrl &feed = content.feedToFollow;
     m_foundFeed = feed;
     m_sayFoundFeed = true;
     m_controls.lblBr.setCaption(Texts::feedFoundBanner(feed.toDisplayString()));
@@ -119,7 +117,9 @@ void ScoreFeed::listGames(const FeedContent &content, bool fetched)
     const bool sayFoundFeed = std::exchange(m_sayFoundFeed, false);
     if (!fetched || !content.isFeed) {
         // Say so rather than show an empty list as if no match were on today.
-        m_controls.lblBr.setCaption(Texts::unavailableBanner);
+        m_controls.lblBr.setCaption(content.clearTextFeed.isEmpty()
+                ? Texts::unavailableBanner
+                : Texts::clearTextFeedBanner(content.clearTextFeed.toDisplayString()));
         m_controls.lblTotGame.setCaption(QString());
         m_controls.lstGames.setEnabled(true);
         return;

@@ -260,7 +260,7 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
         m_report.failure = QStringLiteral("HTTP %1").arg(status);
         return std::nullopt;
     }
-    ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type") };
+    ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type"), m_current };
     KnownAnswer known { reply.rawHeader("ETag"), reply.rawHeader("Last-Modified"), body };
     if (status == 200 && !(known.etag.isEmpty() && known.lastModified.isEmpty()))
         m_known.insert(m_address, std::move(known));

@@ -224,6 +224,14 @@ void startInHead(void *context, const xmlChar *name, const xmlChar **attributes)
     startWithinDepth(context, name, attributes);
 }
 
+// An element's href as a browser reads an address: no tab or line break counts, inside it or
+// around it.
+QString addressOf(xmlNode *element)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\t\n\r]"));
+    return attributeOf(element, "href").remove(breaks).trimmed();
+}
+
 // The charset that a page's <meta> declares, found as a browser looks for it: in the first
 // 1024 bytes, before anything is parsed. Empty when none does.
 QByteArray metaCharset(QByteArrayView page)
@@ -329,7 +337,7 @@ std::optional<QString> HtmlReader::text(QStringView markup)
     return layout.text();
 }
 
-std::vector<AnnouncedFeed> announcedFeeds(
+PageFeeds announcedFeeds(
     QByteArrayView page, QByteArrayView contentType, const std::vector<QString> &types)
 {
     const std::optional<QByteArray> decoded = pageAsUtf8(page, contentType);
@@ -352,24 +360,28 @@ std::vector<AnnouncedFeed> announcedFeeds(
     const DocPtr doc(htmlCtxtReadMemory(context.get(), bytes.data(), int(bytes.size()), "page.html",
         knownCharset ? charset.constData() : nullptr, htmlOptions));
     xmlNode *head = childNamed(xmlDocGetRootElement(doc.get()), "head");
-    std::vector<AnnouncedFeed> feeds;
-    for (xmlNode *link = head ? head->children : nullptr; link; link = link->next) {
-        if (link->type != XML_ELEMENT_NODE || nameOf(link) != u"link")
+    PageFeeds found;
+    for (xmlNode *element = head ? head->children : nullptr; element; element = element->next) {
+        if (element->type != XML_ELEMENT_NODE)
+            continue;
+        // An empty href is the page's own address, as no <base> at all.
+        if (nameOf(element) == u"base" && found.baseHref.isEmpty()) {
+            found.baseHref = addressOf(element);
+            continue;
+        }
+        if (nameOf(element) != u"link")
             continue;
         const QStringList rel
-            = attributeOf(link, "rel")
+            = attributeOf(element, "rel")
                   .toLower()
                   .split(QRegularExpression(QStringLiteral("[ \t\r\n\f]+")), Qt::SkipEmptyParts);
-        const QString type = attributeOf(link, "type").section(u';', 0, 0).trimmed().toLower();
-        // As a browser reads an address: no tab or line break counts, inside it or around.
-        const QString href = attributeOf(link, "href")
-                                 .remove(QRegularExpression(QStringLiteral("[\t\n\r]")))
-                                 .trimmed();
+        const QString type = attributeOf(element, "type").section(u';', 0, 0).trimmed().toLower();
+        const QString href = addressOf(element);
         if (rel.contains(u"alternate") && !href.isEmpty()
             && std::find(types.cbegin(), types.cend(), type) != types.cend())
-            feeds.push_back({ type, href });
+            found.feeds.push_back({ type, href });
     }
-    return feeds;
+    return found;
 }
 
 namespace Detail {

@@ -51,12 +51,22 @@ struct AnnouncedFeed
     QString href; // as written; relative to the page's address when relative
 };
 
+// What the head of an HTML page says of its feeds.
+struct PageFeeds
+{
+    // The feeds it announces, in document order.
+    std::vector<AnnouncedFeed> feeds;
+    // The href of its first <base> that has one, as written: what relative addresses in the
+    // page are relative to, itself relative to the page's address. Empty when none has one.
+    QString baseHref;
+};
+
 // The feeds that an HTML page announces in its head, in document order, with a type among
-// types (lower case). Decoded as a browser decodes a page, to its end:
+// types (lower case), and its <base href>. Decoded as a browser decodes a page, to its end:
 // in the charset that contentType names, else the one its <meta> names, a byte that charset
 // cannot decode being a replacement character; without either, in the parser's own guess.
 // Nothing is fetched and nothing printed.
-std::vector<AnnouncedFeed> announcedFeeds(
+PageFeeds announcedFeeds(
     QByteArrayView page, QByteArrayView contentType, const std::vector<QString> &types);
 
 namespace Detail {
