@@ -386,13 +386,23 @@ void TestCommandLine::programSaysWhatBecameOfItsLoads_data()
     QTest::addColumn<QString>("rules"); // QT_LOGGING_RULES; empty: unset
     QTest::addColumn<int>("status"); // what the feed answers
     QTest::addColumn<QString>("said"); // on stderr after the feed's address
+    QTest::addColumn<QString>("userInfo"); // in the feed's address; empty: none
 
     QTest::newRow("a failed load, by default")
-        << QStringList {} << "" << 404 << ": HTTP 404 Not Found\n";
+        << QStringList {} << "" << 404 << ": HTTP 404 Not Found\n"
+        << QString();
     QTest::newRow("every load with --verbose")
-        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 21 bytes in ";
+        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 21 bytes in " << QString();
     QTest::newRow("every load with QT_LOGGING_RULES")
-        << QStringList {} << "stumpticker.*.info=true" << 200 << ": HTTP 200, 21 bytes in ";
+        << QStringList {} << "stumpticker.*.info=true" << 200 << ": HTTP 200, 21 bytes in "
+        << QString();
+    // The user name stays, to tell the account; the password never reaches stderr.
+    QTest::newRow("a failed load from an address with a password")
+        << QStringList {} << "" << 404 << ": HTTP 404 Not Found\n"
+        << "scorer:s3cret-pw";
+    QTest::newRow("every load with --verbose, from an address with a password")
+        << QStringList { "--verbose" } << "" << 200 << ": HTTP 200, 21 bytes in "
+        << "scorer:s3cret-pw";
 }
 
 void TestCommandLine::programSaysWhatBecameOfItsLoads()
@@ -401,9 +411,12 @@ void TestCommandLine::programSaysWhatBecameOfItsLoads()
     QFETCH(QString, rules);
     QFETCH(int, status);
     QFETCH(QString, said);
+    QFETCH(QString, userInfo);
 
     HttpTestServer server;
     server.serve("/live.xml", "<rss><channel/></rss>", status);
+    QUrl address = server.url("/live.xml");
+    address.setUserInfo(userInfo);
     const SettingsHome home;
     QProcessEnvironment environment = home.programEnvironment();
     environment.remove("QT_LOGGING_RULES");
@@ -411,14 +424,17 @@ void TestCommandLine::programSaysWhatBecameOfItsLoads()
         environment.insert("QT_LOGGING_RULES", rules);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, options + QStringList { "--feed", server.url("/live.xml").toString() });
+    process.start(program, options + QStringList { "--feed", address.toString() });
     QString err;
-    const QString expected = "stumpticker.net: " + server.url("/live.xml").toString() + said;
+    const QString expected = "stumpticker.net: " + address.toString(QUrl::RemovePassword) + said;
     QTRY_VERIFY2_WITH_TIMEOUT(
         (err += QString::fromLocal8Bit(process.readAllStandardError())).contains(expected),
         qPrintable(err), 15'000);
     process.kill();
     QVERIFY(process.waitForFinished(10'000));
+    err += QString::fromLocal8Bit(process.readAllStandardError());
+    if (!address.password().isEmpty())
+        QVERIFY2(!err.contains(address.password()), qPrintable(err));
 }
 
 void TestCommandLine::programTakesTheAddressAsItsArgument_data()

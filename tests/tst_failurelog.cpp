@@ -82,6 +82,8 @@ private slots:
     void eachReasonOnce();
     void aChangedReasonIsSaidAgain();
     void verboseRulesShowEveryLoad();
+    void noPasswordIsLogged_data();
+    void noPasswordIsLogged();
 };
 
 void TestFailureLog::initTestCase()
@@ -258,6 +260,68 @@ void TestFailureLog::verboseRulesShowEveryLoad()
             && failed.front().endsWith("ms: HTTP 500 Internal Server Error"),
         qPrintable(failed.front()));
     QLoggingCategory::setFilterRules(QString());
+}
+
+void TestFailureLog::noPasswordIsLogged_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("said"); // a part of one of the lines
+
+    QTest::newRow("404") << "404"
+                         << "HTTP 404 Not Found";
+    QTest::newRow("not a feed") << "catalog"
+                                << "not a feed: root element <catalog>";
+    QTest::newRow("moved for good, then 500") << "moved"
+                                              << "moved permanently to";
+    QTest::newRow("redirect refused") << "refused redirect"
+                                      << "refused";
+    QTest::newRow("server asked to wait") << "429"
+                                          << ": not asked: ";
+}
+
+void TestFailureLog::noPasswordIsLogged()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, said);
+
+    const QString password = QStringLiteral("s3cret-pw");
+    const auto withCredentials = [&](QUrl url) {
+        url.setUserName(QStringLiteral("scorer"));
+        url.setPassword(password);
+        return url;
+    };
+    HttpTestServer server;
+    if (failure == "catalog") {
+        server.serve(feedPath, catalog);
+    } else if (failure == "moved") {
+        server.redirect(feedPath, withCredentials(server.url("/moved.xml")), 301);
+        server.serve("/moved.xml", "oops", 500, "text/plain");
+    } else if (failure == "refused redirect") {
+        server.redirect(feedPath, withCredentials(QUrl("ftp://127.0.0.1/feed.xml")));
+    } else if (failure == "429") {
+        TestResponse busy = TestResponse::whole("busy", 429);
+        busy.headers = { { "Retry-After", "120" } };
+        server.setResponse(feedPath, busy);
+    }
+    // Every line the program can say, --verbose's too.
+    QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
+    Ui::ScoreWindow form(
+        withCredentials(server.url(feedPath)), QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+    logged().clear();
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, 20'000));
+    // A refresh while the server asked to wait asks nothing, and says so.
+    if (failure == "429")
+        form.onRefreshTimer();
+    QLoggingCategory::setFilterRules(QString());
+
+    QStringList lines;
+    for (const LogLine &line : logged())
+        lines.append(line.message);
+    const QString all = lines.join(u'\n');
+    QVERIFY2(!all.contains(password), qPrintable(all));
+    QVERIFY2(all.contains(said), qPrintable(all));
+    QVERIFY2(all.contains(u"scorer@127.0.0.1"), qPrintable(all));
 }
 
 STUMPTICKER_TEST_MAIN(TestFailureLog)

@@ -104,6 +104,8 @@ private slots:
     void reasons();
     void pageAnnouncesItsFeed_data();
     void pageAnnouncesItsFeed();
+    void pageFeedResolved_data();
+    void pageFeedResolved();
     void badEncodingPrintsNothing_data();
     void badEncodingPrintsNothing();
     void longFeedGivesTheFirst32767();
@@ -137,15 +139,19 @@ void TestFeedReading::rss20_data()
         << feed({ "Australia v India ", "england v Pakistan ", "South Africa v New Zealand" },
                { " Australia 245/6 (67.2 ov)", " England 201/4 (38.2 ov) v Pakistan 287/9",
                    " Stumps - Day 1" });
-    QTest::newRow("odd items, CDATA markup as written")
+    QTest::newRow("odd items, CDATA markup read as text")
         << testData("odd-items.xml") << rss
         << feed({ "", "", "", "No v Description ", "Spaced v Out ", "Cdata v Markup ",
                     "Two v Titles " },
                { " starts with a hyphen", " listed as an empty row", " listed as an empty row", "",
-                   " 12/0",
-                   " <b>bold</b> <img src=\"http://127.0.0.1:1/x.png\"> "
-                   "<a href=\"http://127.0.0.1:1/\">link</a>",
-                   " first description" });
+                   " 12/0", " bold link", " first description" });
+    // Publishers write a description's HTML escaped or in CDATA sections, or both at once.
+    QTest::newRow("HTML in CDATA, with SVG and MathML")
+        << testData("formats/rss20-cdata.xml") << rss
+        << feed({ "India v England ", "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ",
+                    "Team A v Team B " },
+               { QStringLiteral(" India 245/3\nStumps"), " Kenya 141/6", " Oman 212/8",
+                   " Fiji need 7/6 an over", " 5 < 6" });
     QTest::newRow("two channels") << testData("two-channels.xml") << rss
                                   << feed(
                                          { "First v Second ", "Third v Fourth ", "Fifth v Sixth " },
@@ -241,6 +247,21 @@ void TestFeedReading::atom_data()
                "<div xmlns=\"http://www.w3.org/1999/xhtml\"><p>A v B</p><p>C - x</p></div>"
                "</title><summary type=\"html\">&amp;lt;p&amp;gt; - kept</summary></entry></feed>")
         << atom << feed({ "A v B C " }, { " kept" });
+    QTest::newRow("Atom 0.3 base64, read by its type")
+        << testData("formats/atom03-base64.xml") << atom
+        << feed({ "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ", "Example " },
+               { QStringLiteral(" Kenya 141/6\n(20 ov)"), " Oman <b>212/8</b>", "",
+                   " Example Atom" });
+    QTest::newRow("Atom 1.0 content by its type, after an empty summary")
+        << testData("formats/atom10-content.xml") << atom
+        << feed({ "Kenya v Nepal ", "Oman v Qatar ", "Example ", "Fiji v Samoa " },
+               { " Kenya 141/6 (20 ov)", " Oman 212/8", "", " Fiji 99/2" });
+    QTest::newRow("Atom 1.0 base64 of a text type with a charset") << QByteArray(
+        "<feed xmlns=\"http://www.w3.org/2005/Atom\"><entry><title>A - x</title>"
+        "<summary type=\"application/octet-stream\">QSAtIGI=</summary>"
+        "<content type=\"application/x-scores; charset=utf-8\">QSAtIGI=</content>"
+        "</entry><entry><title>B - x</title><content type=\"application/octet-stream\">"
+        "not base64!</content></entry></feed>") << atom << feed({ "A ", "B " }, { "", "" });
     QTest::newRow("Atom without entries")
         << QByteArray("<feed xmlns=\"http://www.w3.org/2005/Atom\"><title>x</title></feed>") << atom
         << feed({}, {});
@@ -286,6 +307,13 @@ void TestFeedReading::jsonFeed_data()
         << QByteArray("{\"version\":\"https://jsonfeed.org/version/1.1\",\"items\":[7,"
                       "{\"title\":5,\"summary\":\"x - y\"},{\"title\":\" A - x \"}]}")
         << json << feed({ "", "", "A " }, { "", " y", "" });
+    QTest::newRow("an empty summary or content_text counts as none")
+        << QByteArray("{\"version\":\"https://jsonfeed.org/version/1.1\",\"items\":["
+                      "{\"title\":\"A - x\",\"summary\":\"\",\"content_text\":\"A - text\"},"
+                      "{\"title\":\"B - x\",\"summary\":\" \",\"content_text\":\"\","
+                      "\"content_html\":\"<p>B - html</p>\"},"
+                      "{\"title\":\"C - x\",\"summary\":\"\",\"content_html\":\"<p></p>\"}]}")
+        << json << feed({ "A ", "B ", "C " }, { " text", " html", "" });
     QTest::newRow("no items") << QByteArray("{\"version\":\"https://jsonfeed.org/version/1\","
                                             "\"items\":[]}")
                               << json << feed({}, {});
@@ -338,8 +366,19 @@ void TestFeedReading::markup_data()
         "x - &lt;team&gt;A&lt;/team&gt; &amp;amp;") << QStringLiteral(" <team>A</team> &amp;");
     QTest::newRow("no element: entity text, unchanged")
         << QByteArray("x - A &amp;amp; B &amp;lt;") << QStringLiteral(" A &amp; B &lt;");
-    QTest::newRow("CDATA: as written")
-        << QByteArray("<![CDATA[x - <b>b</b>]]>") << QStringLiteral(" <b>b</b>");
+    QTest::newRow("CDATA: HTML read as text")
+        << QByteArray("<![CDATA[x - <b>b</b>]]>") << QStringLiteral(" b");
+    QTest::newRow("CDATA without an element: unchanged") << QByteArray(
+        "<![CDATA[x - <team>A</team> &amp; <3]]>") << QStringLiteral(" <team>A</team> &amp; <3");
+    QTest::newRow("inline SVG alone is markup, a picture without text") << QByteArray(
+        "x - &lt;svg viewBox=\"0 0 9 9\"&gt;&lt;desc&gt;a ball&lt;/desc&gt;&lt;text&gt;4"
+        "&lt;/text&gt;&lt;/svg&gt;1/0") << QStringLiteral(" 1/0");
+    QTest::newRow("MathML alone is markup, its formula the text")
+        << QByteArray("<![CDATA[x - <math><msup><mi>r</mi><mn>2</mn></msup></math>]]>")
+        << QStringLiteral(" r2");
+    QTest::newRow("an HTML section alone is markup")
+        << QByteArray("<![CDATA[x - <section>one</section><section>two</section>]]>")
+        << QStringLiteral("\none\ntwo");
     const QByteArray deep = QByteArray("&lt;span&gt;").repeated(300) + "x - deep";
     QTest::newRow("nested deeper than a page nests: as written")
         << deep << QString::fromLatin1(" deep");
@@ -424,6 +463,14 @@ void TestFeedReading::pageAnnouncesItsFeed_data()
         << QByteArray("<html><head><link rel=\"alternate\" type=\"application/rss+xml\" "
                       "href=\" /feeds/\n\tscores.rss\r\n\"></head></html>")
         << QByteArray("text/html") << "/feeds/scores.rss";
+    // A browser reads such a page to its end, the stray byte as a character of its own.
+    const QByteArray strayByte = testData("formats/page-stray-byte.html");
+    QTest::newRow("stray byte before the link, charset in the header")
+        << strayByte << QByteArray("text/html; charset=windows-1252") << "feeds/scores.atom";
+    QTest::newRow("stray byte before the link, charset in the page")
+        << strayByte << QByteArray("text/html") << "feeds/scores.atom";
+    QTest::newRow("stray byte before the link, UTF-8 in the header")
+        << strayByte << QByteArray("text/html; charset=utf-8") << "feeds/scores.atom";
     QTest::newRow("a link in the body announces nothing") << QByteArray(
         "<!DOCTYPE html><html><head><title>x</title></head><body><link "
         "rel=\"alternate\" type=\"application/rss+xml\" href=\"/r.xml\"></body></html>")
@@ -444,6 +491,69 @@ void TestFeedReading::pageAnnouncesItsFeed()
     QVERIFY(!content.isFeed);
     QVERIFY(content.matches.empty());
     QCOMPARE(content.announcedFeed, announced);
+}
+
+void TestFeedReading::pageFeedResolved_data()
+{
+    QTest::addColumn<QByteArray>("head"); // inside the page's <head>
+    QTest::addColumn<QUrl>("address"); // where the page came from, after its redirects
+    QTest::addColumn<QUrl>("follow");
+    QTest::addColumn<QUrl>("clearText");
+    const QByteArray atom = "<link rel=\"alternate\" type=\"application/atom+xml\" href=";
+    const QUrl live("http://scores.example/live/");
+    QTest::newRow("relative to the address after the redirects")
+        << atom + "\"feed.xml\">" << live << QUrl("http://scores.example/live/feed.xml") << QUrl();
+    QTest::newRow("relative to the site's root")
+        << atom + "\"/feed.xml\">" << live << QUrl("http://scores.example/feed.xml") << QUrl();
+    QTest::newRow("absolute, elsewhere") << atom + "\"https://feeds.example/a.xml\">" << live
+                                         << QUrl("https://feeds.example/a.xml") << QUrl();
+    QTest::newRow("relative to a <base> path")
+        << "<base href=\"/feeds/today/\">" + atom + "\"feed.xml\">" << live
+        << QUrl("http://scores.example/feeds/today/feed.xml") << QUrl();
+    QTest::newRow("relative to a relative <base>")
+        << "<base href=\"today/\">" + atom + "\"feed.xml\">" << live
+        << QUrl("http://scores.example/live/today/feed.xml") << QUrl();
+    QTest::newRow("relative to a <base> on another host")
+        << "<base href=\"https://cdn.example/s/\">" + atom + "\"feed.xml\">" << live
+        << QUrl("https://cdn.example/s/feed.xml") << QUrl();
+    QTest::newRow("the first <base> with an href counts")
+        << "<base target=\"_top\"><base href=\"/one/\"><base href=\"/two/\">" + atom
+            + "\"feed.xml\">"
+        << live << QUrl("http://scores.example/one/feed.xml") << QUrl();
+    QTest::newRow("a <base> that is no address leaves the page's")
+        << "<base href=\"http://[bad\">" + atom + "\"feed.xml\">" << live
+        << QUrl("http://scores.example/live/feed.xml") << QUrl();
+    const QUrl secure("https://scores.example/live/");
+    QTest::newRow("https page, https feed")
+        << atom + "\"feed.xml\">" << secure << QUrl("https://scores.example/live/feed.xml")
+        << QUrl();
+    QTest::newRow("https page, http feed: not followed")
+        << atom + "\"http://scores.example/feed.xml\">" << secure << QUrl()
+        << QUrl("http://scores.example/feed.xml");
+    QTest::newRow("https page, http <base>: not followed")
+        << "<base href=\"http://scores.example/\">" + atom + "\"feed.xml\">" << secure << QUrl()
+        << QUrl("http://scores.example/feed.xml");
+    QTest::newRow("http page, https feed") << atom + "\"https://scores.example/feed.xml\">" << live
+                                           << QUrl("https://scores.example/feed.xml") << QUrl();
+    QTest::newRow("not a web address")
+        << atom + "\"javascript:feed()\">" << live << QUrl() << QUrl();
+}
+
+void TestFeedReading::pageFeedResolved()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QUrl, address);
+    QFETCH(QUrl, follow);
+    QFETCH(QUrl, clearText);
+    const Feed::FeedContent content = Feed::readFeed(
+        "<!DOCTYPE html><html><head>" + head + "</head><body></body></html>", "text/html", address);
+    QVERIFY(!content.isFeed);
+    QCOMPARE(content.feedToFollow, follow);
+    QCOMPARE(content.clearTextFeed, clearText);
+    if (!clearText.isEmpty()) {
+        QVERIFY2(content.reason.contains(clearText.toString()), qPrintable(content.reason));
+        QVERIFY2(content.reason.contains("not followed"), qPrintable(content.reason));
+    }
 }
 
 void TestFeedReading::badEncodingPrintsNothing_data()

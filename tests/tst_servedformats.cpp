@@ -13,11 +13,28 @@
 #include "httptestserver.h"
 #include "testdata.h"
 #include "testmain.h"
+#include "tlstestserver.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-namespace { } // namespace
+namespace {
+
+QByteArray pageWithHead(const QByteArray &head)
+{
+    return "<!DOCTYPE html><html><head><title>Live</title>" + head
+        + "</head><body><p>Scores</p></body></html>";
+}
+
+QByteArray atomLink(const QByteArray &href)
+{
+    return "<link rel=\"alternate\" type=\"application/atom+xml\" href=\"" + href + "\">";
+}
+
+const QStringList atom10Rows { "Kenya v Nepal ", "Oman v Qatar ", "Fiji & Samoa <b> ", "", "",
+    "No v Summary " };
+
+} // namespace
 
 class TestServedFormats : public QObject
 {
@@ -28,6 +45,9 @@ private slots:
     void format();
     void pageLeadsToItsFeed();
     void pageThatAnnouncesAnotherPageIsNotFollowedTwice();
+    void pageFeedAddress_data();
+    void pageFeedAddress();
+    void httpsPageDoesNotLeadToAnHttpFeed();
     void scoreFeedNamesTheFeedItPolls();
 };
 
@@ -64,6 +84,22 @@ void TestServedFormats::format_data()
         << listed({ "Team A v Team B ", "Team C v Team D ", "Team A <3 Team B " },
                QStringLiteral("MATCH : TEAM A V TEAM B \r\n\r\n 120/2\n18 ov"))
         << 2 << QStringLiteral("MATCH : TEAM A <3 TEAM B \r\n\r\n 5 < 6");
+    QTest::newRow("RSS 2.0 with HTML in CDATA, SVG and MathML")
+        << "formats/rss20-cdata.xml" << QByteArray("application/rss+xml")
+        << listed({ "India v England ", "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ",
+                      "Team A v Team B " },
+               QStringLiteral("MATCH : INDIA V ENGLAND \r\n\r\n India 245/3\nStumps"))
+        << 1 << QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6");
+    QTest::newRow("Atom 0.3 base64")
+        << "formats/atom03-base64.xml" << QByteArray("application/atom+xml")
+        << listed({ "Kenya v Nepal ", "Oman v Qatar ", "Fiji v Samoa ", "Example " },
+               QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6\n(20 ov)"))
+        << 3 << QStringLiteral("MATCH : EXAMPLE \r\n\r\n Example Atom");
+    QTest::newRow("Atom 1.0 octet-stream content, empty summaries")
+        << "formats/atom10-content.xml" << QByteArray("application/atom+xml")
+        << listed({ "Kenya v Nepal ", "Oman v Qatar ", "Example ", "Fiji v Samoa " },
+               QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6 (20 ov)"))
+        << 2 << QStringLiteral("MATCH : EXAMPLE \r\n\r\n");
 }
 
 void TestServedFormats::format()
@@ -141,6 +177,99 @@ void TestServedFormats::pageThatAnnouncesAnotherPageIsNotFollowedTwice()
     QCOMPARE(w.server.requestCount(feedPath), 1);
     QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
     QCOMPARE(w.c.matchList->listCount(), 3);
+}
+
+void TestServedFormats::pageFeedAddress_data()
+{
+    QTest::addColumn<QString>("start"); // the address the window is given
+    QTest::addColumn<QString>("redirect"); // where start redirects to for good; empty: none
+    QTest::addColumn<QString>("pagePath"); // where the page is
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QString>("feedAt"); // where the window then polls the feed
+
+    const QByteArray html = "text/html";
+    QTest::newRow("moved to a trailing slash, a relative link")
+        << "/live"
+        << "/live/"
+        << "/live/" << pageWithHead(atomLink("feed.xml")) << html << "/live/feed.xml";
+    QTest::newRow("moved to another folder, a link up a folder")
+        << "/scores"
+        << "/cricket/today/"
+        << "/cricket/today/" << pageWithHead(atomLink("../feeds/all.atom")) << html
+        << "/cricket/feeds/all.atom";
+    QTest::newRow("<base href> elsewhere on the site")
+        << "/live/" << QString() << "/live/"
+        << pageWithHead("<base href=\"/feeds/today/\">" + atomLink("feed.xml")) << html
+        << "/feeds/today/feed.xml";
+    QTest::newRow("<base href> after a move")
+        << "/live"
+        << "/live/"
+        << "/live/" << pageWithHead("<base href=\"today/\">" + atomLink("feed.xml")) << html
+        << "/live/today/feed.xml";
+    QTest::newRow("stray byte before the link")
+        << "/page" << QString() << "/page" << testData("formats/page-stray-byte.html")
+        << QByteArray("text/html; charset=windows-1252") << "/feeds/scores.atom";
+}
+
+void TestServedFormats::pageFeedAddress()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, redirect);
+    QFETCH(QString, pagePath);
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QString, feedAt);
+
+    HttpTestServer server;
+    if (!redirect.isEmpty())
+        server.redirect(start, server.url(redirect), 301);
+    server.serve(pagePath, page, 200, contentType);
+    server.serve(feedAt, testData("formats/atom10.xml"), 200, "application/atom+xml");
+    Ui::ScoreWindow form(server.url(start), QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer));
+    QCOMPARE(Shown::of(form),
+        listed(atom10Rows, QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6 (20 ov)"),
+            Texts::feedFoundDoneBanner(server.url(feedAt).toDisplayString())));
+    QCOMPARE(server.requestCount(pagePath), 1);
+    QCOMPARE(server.requestCount(feedAt), 1);
+    // Nothing else was asked: not the link resolved against the address given.
+    QCOMPARE(server.totalRequests(), redirect.isEmpty() ? 2 : 3);
+
+    // The polls that follow go to the feed.
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onRefreshTimer));
+    QCOMPARE(server.requestCount(feedAt), 2);
+    QCOMPARE(server.totalRequests(), redirect.isEmpty() ? 3 : 4);
+    QCOMPARE(form.controls().progressLine->caption(), Texts::doneBanner);
+}
+
+void TestServedFormats::httpsPageDoesNotLeadToAnHttpFeed()
+{
+    TlsTestServer tls;
+    if (!tls.unavailableReason().isEmpty())
+        QSKIP(qPrintable(tls.unavailableReason()));
+    tls.trustInThisProcess();
+    HttpTestServer plain;
+    plain.serve("/feed.xml", testData("three.xml"));
+    const QString feed = plain.url("/feed.xml").toDisplayString();
+    tls.serve("/live", pageWithHead(atomLink(plain.url("/feed.xml").toEncoded())));
+    Ui::ScoreWindow form(tls.url("/live"), QUrl("http://127.0.0.1:1/publisher"));
+    form.loadAndShow();
+
+    // The log says why, once; the progress line says it after every load.
+    const QByteArray logged
+        = (tls.url("/live").toString() + QStringLiteral(": ") + Texts::clearTextFeedReason(feed))
+              .toUtf8();
+    QTest::ignoreMessage(QtWarningMsg, logged.constData());
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer));
+    QCOMPARE(form.controls().progressLine->caption(), Texts::clearTextFeedBanner(feed));
+    QCOMPARE(form.controls().matchList->listCount(), 0);
+    QVERIFY(runLoad(form, &Ui::ScoreWindow::onRefreshTimer));
+    QCOMPARE(form.controls().progressLine->caption(), Texts::clearTextFeedBanner(feed));
+    QCOMPARE(tls.totalRequests(), 2);
+    QCOMPARE(plain.totalRequests(), 0);
 }
 
 void TestServedFormats::scoreFeedNamesTheFeedItPolls()

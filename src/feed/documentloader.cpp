@@ -9,7 +9,8 @@ DocumentLoader::DocumentLoader(QObject *parent, Net::FetchLimits limits)
     connect(&m_fetch, &Net::HttpFetch::finished, this,
         [this](const Net::ServedBody &body, bool fetched, const Net::FetchReport &report) {
             emit loaded(
-                fetched ? readFeed(body.bytes, body.contentType) : FeedContent(), fetched, report);
+                fetched ? readFeed(body.bytes, body.contentType, body.address) : FeedContent(),
+                fetched, report);
         });
 }
 

@@ -13,7 +13,7 @@ void FailureLog::loaded(const Net::FetchReport &report, const QString &notAFeed)
         m_last.clear();
         return;
     }
-    const QString line = report.address.toString() + QStringLiteral(": ")
+    const QString line = Net::loggedAddress(report.address) + QStringLiteral(": ")
         + (netFailed ? report.failure : notAFeed);
     if (line == m_last)
         return;

@@ -1,6 +1,7 @@
 #include "feed/feedmodel.h"
 
 #include "feed/feedshape.h"
+#include "net/netlog.h"
 #include "texts/texts.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ void FeedModel::refresh()
         return;
     // What the server asked of us holds for every load, a refresh tick's or the user's.
     if (const std::optional<QString> refusal = m_gate.refusal(polledAddress())) {
-        qCInfo(feedLog).noquote() << polledAddress().toString() + QStringLiteral(": not asked: ")
-                + *refusal;
+        qCInfo(feedLog).noquote() << Net::loggedAddress(polledAddress())
+                + QStringLiteral(": not asked: ") + *refusal;
         setProgress(*refusal);
         return;
     }
@@ -57,11 +58,9 @@ void FeedModel::refresh()
 
 bool FeedModel::followAnnouncedFeed(const FeedContent &content)
 {
-    if (content.isFeed || content.announcedFeed.isEmpty() || !m_foundFeed.isEmpty())
+    if (content.isFeed || content.feedToFollow.isEmpty() || !m_foundFeed.isEmpty())
         return false;
-    const QUrl feed = m_feedAddress.url.resolved(QUrl(content.announcedFeed));
-    if (!feed.isValid() || (feed.scheme() != u"http" && feed.scheme() != u"https"))
-        return false;
+    const QUrl &feed = content.feedToFollow;
     m_foundFeed = feed;
     m_sayFoundFeed = true;
     setProgress(Texts::feedFoundBanner(feed.toDisplayString()));
@@ -112,7 +111,9 @@ std::optional<ShownMatch> FeedModel::list(const FeedContent &content, bool fetch
     const bool sayFoundFeed = std::exchange(m_sayFoundFeed, false);
     if (!fetched || !content.isFeed) {
         // Say so rather than show an empty list as if no match were on today.
-        setProgress(Texts::unavailableBanner);
+        setProgress(content.clearTextFeed.isEmpty()
+                ? Texts::unavailableBanner
+                : Texts::clearTextFeedBanner(content.clearTextFeed.toDisplayString()));
         emit countChanged(QString());
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "feed/feedreading.h"
 
 #include "feed/feedshape.h"
+#include "texts/texts.h"
 #include "xml/document.h"
 #include "xml/htmltext.h"
 
@@ -8,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringDecoder>
 
 #include <optional>
 
@@ -94,16 +96,51 @@ QString plainText(const Xml::Node &node)
     return node.isNull() ? QString() : finished(node.text());
 }
 
-// An RSS description is HTML when it holds an element HTML knows outside CDATA sections; a
-// CDATA section is the publisher's way of saying "this text as written".
+// An RSS description is HTML when it holds an element HTML knows, however the publisher
+// escaped it: as character references or in a CDATA section, it is the same HTML to RSS.
 QString rssDescription(const Xml::Node &node, MarkupReader &markup)
 {
     if (node.isNull())
         return {};
     const QString text = node.text();
-    if (text.contains(u'<') && Xml::holdsHtmlElement(node.textOutsideCdata()))
+    if (text.contains(u'<') && Xml::holdsHtmlElement(text))
         return finished(markup.text(text));
     return finished(text);
+}
+
+QString withoutParameters(const QString &mediaType)
+{
+    return mediaType.section(u';', 0, 0).trimmed();
+}
+
+// An Atom 1.0 type that is a media type neither of text nor of XML: the content is base64
+// (RFC 4287, 4.1.3.3).
+bool isBase64Type(const QString &type)
+{
+    const QString bare = withoutParameters(type);
+    return bare.contains(u'/') && !bare.startsWith(u"text/") && !bare.endsWith(u"/xml")
+        && !bare.endsWith(u"+xml");
+}
+
+// Content that Atom carries in base64, decoded and then read by its media type: HTML as
+// text, plain text as it is, and anything else (a picture, a program) as nothing to show.
+QString base64Text(const Xml::Node &node, const QString &type, MarkupReader &markup)
+{
+    QString encoded = node.text();
+    encoded.removeIf([](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; });
+    const auto decoded = QByteArray::fromBase64Encoding(
+        encoded.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return {};
+    const QString bare = withoutParameters(type);
+    const bool html = bare == u"text/html" || bare == u"application/xhtml+xml";
+    if (!html && !bare.startsWith(u"text/"))
+        return {};
+    const QByteArray charset = Xml::charsetParameter(type.toLatin1());
+    QStringDecoder decoder(charset.isEmpty() ? "UTF-8" : charset.constData());
+    const QString text
+        = decoder.isValid() ? QString(decoder(*decoded)) : QString::fromUtf8(*decoded);
+    return finished(html ? markup.text(text) : text);
 }
 
 // An Atom text construct: plain text, escaped HTML, or XHTML inline in a div (Atom 1.0), or
@@ -115,6 +152,9 @@ QString atomText(const Xml::Node &node, bool atom03, MarkupReader &markup)
     const QString type = node.attribute(QStringLiteral("type")).trimmed().toLower();
     if (atom03) {
         const QString mode = node.attribute(QStringLiteral("mode")).trimmed().toLower();
+        // Atom 0.3's type defaults to plain text, in any mode.
+        if (mode == u"base64")
+            return base64Text(node, type.isEmpty() ? QStringLiteral("text/plain") : type, markup);
         if (type == u"application/xhtml+xml" || (type == u"text/html" && mode == u"xml"))
             return finished(node.markupText());
         if (type == u"text/html")
@@ -127,6 +167,8 @@ QString atomText(const Xml::Node &node, bool atom03, MarkupReader &markup)
         const Xml::Node div = node.child("div", xhtmlNamespace);
         return finished(div.isNull() ? node.markupText() : div.markupText());
     }
+    if (isBase64Type(type))
+        return base64Text(node, type, markup);
     return plainText(node);
 }
 
@@ -186,7 +228,8 @@ void readRdf(const Xml::Node &root, FeedContent &content)
         std::make_shared<const RssDetails>(root.children("item", ns), ns.toByteArray()), content);
 }
 
-// The entries of an Atom feed; the details are an entry's summary, else its content.
+// The entries of an Atom feed; the details are an entry's summary, else (when it has none,
+// or an empty one) its content.
 class AtomDetails final : public MatchDetails
 {
 public:
@@ -199,10 +242,10 @@ public:
     QString tail(qsizetype match) const override
     {
         const Xml::Node entry = entries.item(match);
-        const Xml::Node summary = entry.child("summary", ns);
         MarkupReader markup;
+        const QString summary = atomText(entry.child("summary", ns), atom03, markup);
         return detailTail(
-            atomText(summary.isNull() ? entry.child("content", ns) : summary, atom03, markup));
+            summary.isEmpty() ? atomText(entry.child("content", ns), atom03, markup) : summary);
     }
 
     const Xml::NodeList entries;
@@ -223,7 +266,7 @@ void readAtom(const Xml::Node &root, const QByteArray &ns, FeedContent &content)
 }
 
 // The items of a JSON Feed; the details are an item's summary, else its content_text, else
-// its content_html.
+// its content_html: the first of them that has text.
 class JsonFeedDetails final : public MatchDetails
 {
 public:
@@ -241,8 +284,10 @@ public:
                 continue;
             const QString text = value.toString();
             MarkupReader markup;
-            return detailTail(
-                finished(key == QLatin1StringView("content_html") ? markup.text(text) : text));
+            const QString details
+                = finished(key == QLatin1StringView("content_html") ? markup.text(text) : text);
+            if (!details.isEmpty())
+                return detailTail(details);
         }
         return {};
     }
@@ -317,22 +362,40 @@ bool isWebPage(QByteArrayView body, QByteArrayView contentType, const Xml::Docum
     return start.startsWith("<!doctype html") || start.startsWith("<html");
 }
 
-void readPage(QByteArrayView body, QByteArrayView contentType, FeedContent &content)
+bool isWeb(const QUrl &url)
 {
-    const std::vector<Xml::AnnouncedFeed> feeds
-        = Xml::announcedFeeds(body, contentType, feedTypes());
-    if (feeds.empty()) {
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https")
+        && !url.host().isEmpty();
+}
+
+void readPage(
+    QByteArrayView body, QByteArrayView contentType, const QUrl &address, FeedContent &content)
+{
+    const Xml::PageFeeds page = Xml::announcedFeeds(body, contentType, feedTypes());
+    if (page.feeds.empty()) {
         content.reason = QStringLiteral("not a feed: a web page that announces no feed");
         return;
     }
-    content.announcedFeed = feeds.front().href;
+    content.announcedFeed = page.feeds.front().href;
     content.reason
         = QStringLiteral("a web page that announces the feed %1").arg(content.announcedFeed);
+    // As a browser: the page's <base href>, itself relative to the page's address, is what its
+    // links are relative to; a <base> whose address is not one leaves the page's.
+    const QUrl base = address.resolved(QUrl(page.baseHref));
+    const QUrl feed = (base.isValid() ? base : address).resolved(QUrl(content.announcedFeed));
+    if (!isWeb(feed))
+        return;
+    if (address.scheme() == u"https" && feed.scheme() == u"http") {
+        content.clearTextFeed = feed;
+        content.reason = Texts::clearTextFeedReason(feed.toDisplayString());
+        return;
+    }
+    content.feedToFollow = feed;
 }
 
 } // namespace
 
-FeedContent readFeed(QByteArrayView body, QByteArrayView contentType)
+FeedContent readFeed(QByteArrayView body, QByteArrayView contentType, const QUrl &address)
 {
     FeedContent content;
     const QByteArray type = mediaType(contentType);
@@ -362,7 +425,7 @@ FeedContent readFeed(QByteArrayView body, QByteArrayView contentType)
         content.reason = document.errorString();
     }
     if (!content.isFeed && isWebPage(body, contentType, document))
-        readPage(body, contentType, content);
+        readPage(body, contentType, address, content);
     return content;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -56,10 +57,19 @@ struct FeedContent
     // A web page that announces a feed: the first announced feed's address as the page wrote
     // it (relative to the page's address when relative); empty otherwise.
     QString announcedFeed;
+    // That feed's address as a browser takes it, to be loaded next: resolved against the
+    // page's <base href> and the address the page came from. Empty when there is none to
+    // follow: no feed announced, one that is not http or https, or a clear-text one.
+    QUrl feedToFollow;
+    // An http feed that a page served over https announced: not followed, as a redirect from
+    // https to http is not; the reason says so. Empty otherwise.
+    QUrl clearTextFeed;
 };
 
 // Reads a body that a server answered with; contentType is the Content-Type header it came
-// with, empty when there was none. Nothing outside the body is read and nothing printed.
-FeedContent readFeed(QByteArrayView body, QByteArrayView contentType = {});
+// with, empty when there was none, and address where it came from after the redirects (what
+// a page's addresses are relative to). Nothing outside the body is read and nothing printed.
+FeedContent readFeed(
+    QByteArrayView body, QByteArrayView contentType = {}, const QUrl &address = {});
 
 } // namespace Feed

@@ -193,20 +193,20 @@ void HttpFetch::redirect(const QNetworkReply &reply, int status)
     }
     if (!isWeb(target) || (m_current.scheme() == u"https" && target.scheme() == u"http")) {
         fail(QStringLiteral("redirect from %1 to %2 refused")
-                 .arg(m_current.toString(), target.toString()));
+                 .arg(loggedAddress(m_current), loggedAddress(target)));
         return;
     }
     if ((status == 301 || status == 308) && target != m_current) {
         m_moves.insert(m_current, target);
         qCInfo(netLog).noquote() << QStringLiteral("%1: moved permanently to %2; asked there "
                                                    "from now on")
-                                        .arg(m_current.toString(), target.toString());
+                                        .arg(loggedAddress(m_current), loggedAddress(target));
     }
     const QUrl next = addressFor(target);
     if (const std::optional<QDateTime> until = waitUntil(next)) {
         m_report.retryAt = until;
         fail(QStringLiteral("redirected to %1, whose server asked to wait until %2")
-                 .arg(next.toString(), until->toString(Qt::ISODate)));
+                 .arg(loggedAddress(next), until->toString(Qt::ISODate)));
         return;
     }
     detachReply();
@@ -242,6 +242,9 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
         QString text = reply.errorString().trimmed();
         while (text.endsWith(u':'))
             text.chop(1);
+        // Some of Qt's texts name the address, password and all; the report is for the log.
+        if (!m_current.password().isEmpty())
+            text.replace(m_current.toString(), loggedAddress(m_current));
         m_report.failure = text;
         return std::nullopt;
     }
@@ -257,7 +260,7 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
         m_report.failure = QStringLiteral("HTTP %1").arg(status);
         return std::nullopt;
     }
-    ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type") };
+    ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type"), m_current };
     KnownAnswer known { reply.rawHeader("ETag"), reply.rawHeader("Last-Modified"), body };
     if (status == 200 && !(known.etag.isEmpty() && known.lastModified.isEmpty()))
         m_known.insert(m_address, std::move(known));
@@ -284,19 +287,19 @@ void HttpFetch::finish(const std::optional<ServedBody> &body)
     const FetchReport &r = m_report;
     if (!body)
         qCInfo(netLog).noquote() << QStringLiteral("%1: failed after %2 ms: %3")
-                                        .arg(r.address.toString())
+                                        .arg(loggedAddress(r.address))
                                         .arg(r.elapsedMs)
                                         .arg(r.failure);
     else if (r.notModified)
         qCInfo(netLog).noquote() << QStringLiteral(
             "%1: HTTP 304 Not Modified in %2 ms; the kept body of %3 bytes "
             "is read again")
-                                        .arg(r.address.toString())
+                                        .arg(loggedAddress(r.address))
                                         .arg(r.elapsedMs)
                                         .arg(body->bytes.size());
     else
         qCInfo(netLog).noquote() << QStringLiteral("%1: HTTP %2, %3 bytes in %4 ms")
-                                        .arg(r.address.toString())
+                                        .arg(loggedAddress(r.address))
                                         .arg(r.status)
                                         .arg(r.bytes)
                                         .arg(r.elapsedMs);

@@ -37,6 +37,8 @@ struct ServedBody
     QByteArray bytes;
     // The Content-Type header; empty when the server sent none.
     QByteArray contentType;
+    // Where it came from, after the redirects: what the addresses it holds are relative to.
+    QUrl address {};
 };
 
 // What became of one fetch besides its body: for the log, and what the server asked of us.

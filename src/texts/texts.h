@@ -96,6 +96,20 @@ inline QString foundFeedAboutText(const QString &feed, const QString &page)
 {
     return QStringLiteral("Feed: %1, which the page %2 announces.").arg(feed, page);
 }
+// A page on https that announces a feed on plain http: the feed is not followed, as a
+// redirect from https to http is not; the progress line and the log say why.
+inline QString clearTextFeedBanner(const QString &feed)
+{
+    return QStringLiteral("Not following the feed %1: this https page announces it over plain "
+                          "http.")
+        .arg(feed);
+}
+inline QString clearTextFeedReason(const QString &feed)
+{
+    return QStringLiteral("an https page that announces its feed over plain http, %1: not "
+                          "followed")
+        .arg(feed);
+}
 
 // The summaries of the notifications that tell of a moment of a match: a team's score
 // ("India 245/6") after a wicket, after passing a multiple of 50 runs, at an innings' end or

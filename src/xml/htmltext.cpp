@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <libxml/HTMLparser.h>
@@ -124,7 +125,10 @@ Kind kindOf(const xmlNode *element)
                 "section", "article", "header", "footer", "nav", "aside", "address", "figure",
                 "figcaption", "main", "center", "form", "fieldset", "body", "html" })
             table.emplace(block, Kind::Block);
-        for (const char *hidden : { "script", "style", "template", "head" })
+        // An inline SVG is a picture, which shows no text here, as an img shows none; of
+        // MathML, the annotations are not shown, the formula is.
+        for (const char *hidden :
+            { "script", "style", "template", "head", "svg", "annotation", "annotation-xml" })
             table.emplace(hidden, Kind::Hidden);
         table.emplace("br", Kind::LineBreak);
         table.emplace("td", Kind::Cell);
@@ -220,6 +224,54 @@ void startInHead(void *context, const xmlChar *name, const xmlChar **attributes)
     startWithinDepth(context, name, attributes);
 }
 
+// An element's href as a browser reads an address: no tab or line break counts, inside it or
+// around it.
+QString addressOf(xmlNode *element)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\t\n\r]"));
+    return attributeOf(element, "href").remove(breaks).trimmed();
+}
+
+// The charset that a page's <meta> declares, found as a browser looks for it: in the first
+// 1024 bytes, before anything is parsed. Empty when none does.
+QByteArray metaCharset(QByteArrayView page)
+{
+    static const QRegularExpression declaration(
+        QStringLiteral("<meta\\s[^>]*?charset\\s*=\\s*[\"']?\\s*([-\\w.:]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString start = QString::fromLatin1(page.first(std::min<qsizetype>(page.size(), 1024)));
+    return declaration.match(start).captured(1).toLatin1();
+}
+
+// A page in the charset it declares, decoded to its end as browsers decode it, into UTF-8:
+// a byte that charset cannot decode is a replacement character, where the parser's own
+// converters would stop there. None when the page declares no charset that the decoder
+// knows, or begins with a byte-order mark, which outranks any declaration.
+std::optional<QByteArray> pageAsUtf8(QByteArrayView page, QByteArrayView contentType)
+{
+    if (page.startsWith("\xEF\xBB\xBF") || page.startsWith("\xFE\xFF")
+        || page.startsWith("\xFF\xFE"))
+        return std::nullopt;
+    QByteArray charset = charsetParameter(contentType);
+    if (charset.isEmpty())
+        charset = metaCharset(page);
+    if (charset.isEmpty())
+        return std::nullopt;
+    QStringDecoder decoder(charset.constData());
+    if (!decoder.isValid())
+        return std::nullopt;
+    return QString(decoder(page)).toUtf8();
+}
+
+// Elements that the parser's table of HTML 4 leaves out: HTML's newer ones that the layout
+// knows, and the roots of inline SVG and MathML, which HTML takes in as they are.
+bool isNewerHtmlElement(QByteArrayView name)
+{
+    static const std::vector<QByteArrayView> names { "article", "aside", "figcaption", "figure",
+        "footer", "header", "main", "math", "nav", "section", "svg", "template" };
+    return std::find(names.cbegin(), names.cend(), name) != names.cend();
+}
+
 xmlNode *childNamed(xmlNode *parent, const char *name)
 {
     for (xmlNode *child = parent ? parent->children : nullptr; child; child = child->next) {
@@ -246,7 +298,8 @@ bool holdsHtmlElement(QStringView text)
         if (end == start || !isAsciiLetter(text[start]))
             continue;
         const QByteArray name = text.sliced(start, end - start).toLatin1().toLower();
-        if (htmlTagLookup(reinterpret_cast<const xmlChar *>(name.constData())))
+        if (htmlTagLookup(reinterpret_cast<const xmlChar *>(name.constData()))
+            || isNewerHtmlElement(name))
             return true;
     }
     return false;
@@ -284,10 +337,12 @@ std::optional<QString> HtmlReader::text(QStringView markup)
     return layout.text();
 }
 
-std::vector<AnnouncedFeed> announcedFeeds(
+PageFeeds announcedFeeds(
     QByteArrayView page, QByteArrayView contentType, const std::vector<QString> &types)
 {
-    if (page.size() > std::numeric_limits<int>::max())
+    const std::optional<QByteArray> decoded = pageAsUtf8(page, contentType);
+    const QByteArrayView bytes = decoded ? QByteArrayView(*decoded) : page;
+    if (bytes.size() > std::numeric_limits<int>::max())
         return {};
     const std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt *)> context(
         htmlNewParserCtxt(), htmlFreeParserCtxt);
@@ -295,33 +350,38 @@ std::vector<AnnouncedFeed> announcedFeeds(
         return {};
     context->sax->startElement = startInHead;
     const Detail::ParserErrors quiet(context.get());
-    const QByteArray charset = charsetParameter(contentType);
+    // Decoded, the page is UTF-8; else the parser may still know the charset it is served in.
+    const QByteArray charset = decoded ? QByteArray("UTF-8") : charsetParameter(contentType);
     // Only a name the parser knows is passed on; the handler that found it is let go.
     const std::unique_ptr<xmlCharEncodingHandler, int (*)(xmlCharEncodingHandler *)> handler(
         charset.isEmpty() ? nullptr : xmlFindCharEncodingHandler(charset.constData()),
         xmlCharEncCloseFunc);
     const bool knownCharset = handler != nullptr;
-    const DocPtr doc(htmlCtxtReadMemory(context.get(), page.data(), int(page.size()), "page.html",
+    const DocPtr doc(htmlCtxtReadMemory(context.get(), bytes.data(), int(bytes.size()), "page.html",
         knownCharset ? charset.constData() : nullptr, htmlOptions));
     xmlNode *head = childNamed(xmlDocGetRootElement(doc.get()), "head");
-    std::vector<AnnouncedFeed> feeds;
-    for (xmlNode *link = head ? head->children : nullptr; link; link = link->next) {
-        if (link->type != XML_ELEMENT_NODE || nameOf(link) != u"link")
+    PageFeeds found;
+    for (xmlNode *element = head ? head->children : nullptr; element; element = element->next) {
+        if (element->type != XML_ELEMENT_NODE)
+            continue;
+        // An empty href is the page's own address, as no <base> at all.
+        if (nameOf(element) == u"base" && found.baseHref.isEmpty()) {
+            found.baseHref = addressOf(element);
+            continue;
+        }
+        if (nameOf(element) != u"link")
             continue;
         const QStringList rel
-            = attributeOf(link, "rel")
+            = attributeOf(element, "rel")
                   .toLower()
                   .split(QRegularExpression(QStringLiteral("[ \t\r\n\f]+")), Qt::SkipEmptyParts);
-        const QString type = attributeOf(link, "type").section(u';', 0, 0).trimmed().toLower();
-        // As a browser reads an address: no tab or line break counts, inside it or around.
-        const QString href = attributeOf(link, "href")
-                                 .remove(QRegularExpression(QStringLiteral("[\t\n\r]")))
-                                 .trimmed();
+        const QString type = attributeOf(element, "type").section(u';', 0, 0).trimmed().toLower();
+        const QString href = addressOf(element);
         if (rel.contains(u"alternate") && !href.isEmpty()
             && std::find(types.cbegin(), types.cend(), type) != types.cend())
-            feeds.push_back({ type, href });
+            found.feeds.push_back({ type, href });
     }
-    return feeds;
+    return found;
 }
 
 namespace Detail {

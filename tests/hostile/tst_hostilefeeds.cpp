@@ -259,8 +259,7 @@ void TestHostileFeeds::hostileFeed_data()
     QTest::newRow("control characters") << failingBody(testData("control-characters.xml"));
 
     HostileCase markup = listing(testData("hostile/cdata-markup.xml"), "1 Match", "Markup v Plain ",
-        "MATCH : MARKUP V PLAIN \r\n\r\n <b>bold</b> <img src=\"@SERVER@/pixel.png\"> "
-        "<a href=\"@SERVER@/link\">link</a> <script src=\"@SERVER@/run.js\"></script>");
+        "MATCH : MARKUP V PLAIN \r\n\r\n bold link");
     QTest::newRow("CDATA holding markup") << markup;
 
     const QByteArray longTitle(1024 * 1024, 'W');
