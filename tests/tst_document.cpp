@@ -11,12 +11,19 @@
 
 namespace {
 
+// The items of every channel of an RSS document, none when it holds no elements.
+Xml::NodeList items(const Xml::Document &document)
+{
+    return document.hasElements() ? document.root().childrenAlong({ "channel", "item" }, {})
+                                  : Xml::NodeList();
+}
+
 QStringList titles(const Xml::Document &document)
 {
     QStringList texts;
-    const Xml::NodeList items = document.selectNodes("rss/channel/item");
-    for (qsizetype i = 0; i < items.length(); ++i)
-        texts << items.item(i).selectSingleNode("title").text();
+    const Xml::NodeList rssItems = items(document);
+    for (qsizetype i = 0; i < rssItems.length(); ++i)
+        texts << rssItems.item(i).child("title", {}).text();
     return texts;
 }
 
@@ -58,9 +65,9 @@ void TestDocument::textIsTrimmedAndKeepsCdataLiteral()
 {
     Xml::Document document;
     QVERIFY(document.loadXml(testData("odd-items.xml")));
-    const Xml::NodeList items = document.selectNodes("rss/channel/item");
-    QCOMPARE(items.item(4).selectSingleNode("title").text(), "Spaced v Out - trimmed text");
-    QCOMPARE(items.item(5).selectSingleNode("description").text(),
+    const Xml::NodeList rssItems = items(document);
+    QCOMPARE(rssItems.item(4).child("title", {}).text(), "Spaced v Out - trimmed text");
+    QCOMPARE(rssItems.item(5).child("description", {}).text(),
         "Cdata v Markup - <b>bold</b> <img src=\"http://127.0.0.1:1/x.png\"> "
         "<a href=\"http://127.0.0.1:1/\">link</a>");
 }
@@ -69,13 +76,13 @@ void TestDocument::firstOfSeveralChildrenAndNone()
 {
     Xml::Document document;
     QVERIFY(document.loadXml(testData("odd-items.xml")));
-    const Xml::NodeList items = document.selectNodes("rss/channel/item");
-    QCOMPARE(items.item(6).selectSingleNode("title").text(), "Two v Titles - first");
-    QCOMPARE(items.item(6).selectSingleNode("description").text(), "a - first description");
-    QVERIFY(items.item(2).selectSingleNode("title").isNull());
-    QVERIFY(items.item(3).selectSingleNode("description").isNull());
+    const Xml::NodeList rssItems = items(document);
+    QCOMPARE(rssItems.item(6).child("title", {}).text(), "Two v Titles - first");
+    QCOMPARE(rssItems.item(6).child("description", {}).text(), "a - first description");
+    QVERIFY(rssItems.item(2).child("title", {}).isNull());
+    QVERIFY(rssItems.item(3).child("description", {}).isNull());
     QVERIFY_THROWS_EXCEPTION(std::exception, Xml::Node().text());
-    QVERIFY_THROWS_EXCEPTION(std::exception, items.item(7));
+    QVERIFY_THROWS_EXCEPTION(std::exception, rssItems.item(7));
 }
 
 void TestDocument::nodesKeepTheirDocumentAlive()
@@ -84,10 +91,10 @@ void TestDocument::nodesKeepTheirDocumentAlive()
     {
         Xml::Document document;
         QVERIFY(document.loadXml(testData("three.xml")));
-        kept = document.selectNodes("rss/channel/item").item(1);
+        kept = items(document).item(1);
         document = Xml::Document(); // the only document handle moves on
     }
-    QCOMPARE(kept.selectSingleNode("title").text(), "england v Pakistan - 2nd ODI");
+    QCOMPARE(kept.child("title", {}).text(), "england v Pakistan - 2nd ODI");
 }
 
 void TestDocument::encodings_data()
@@ -111,9 +118,9 @@ void TestDocument::encodings()
     QFETCH(QString, description);
     Xml::Document document;
     QVERIFY(document.loadXml(testData(file)));
-    const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
-    QCOMPARE(item.selectSingleNode("title").text(), title);
-    QCOMPARE(item.selectSingleNode("description").text(), description);
+    const Xml::Node item = items(document).item(0);
+    QCOMPARE(item.child("title", {}).text(), title);
+    QCOMPARE(item.child("description", {}).text(), description);
 }
 
 void TestDocument::refusedBodies_data()
@@ -137,7 +144,7 @@ void TestDocument::refusedBodies()
     QVERIFY(!document.loadXml(body));
     QVERIFY(!document.hasElements());
     QCOMPARE(document.rootName(), QString());
-    QCOMPARE(document.selectNodes("rss/channel/item").length(), 0);
+    QCOMPARE(items(document).length(), 0);
 }
 
 void TestDocument::entityBombsFailFast_data()
@@ -174,11 +181,11 @@ void TestDocument::externalEntitiesAreNeverRead()
     // The document loads as if the entity stood for nothing: its reference is left empty.
     Xml::Document document;
     QVERIFY(document.loadXml(body));
-    const Xml::Node item = document.selectNodes("rss/channel/item").item(0);
-    QCOMPARE(item.selectSingleNode("title").text(), "A v B -");
-    QCOMPARE(item.selectSingleNode("description").text(), "");
-    QVERIFY(!item.selectSingleNode("title").text().contains("TOP-SECRET"));
-    QVERIFY(!item.selectSingleNode("description").text().contains("TOP-SECRET"));
+    const Xml::Node item = items(document).item(0);
+    QCOMPARE(item.child("title", {}).text(), "A v B -");
+    QCOMPARE(item.child("description", {}).text(), "");
+    QVERIFY(!item.child("title", {}).text().contains("TOP-SECRET"));
+    QVERIFY(!item.child("description", {}).text().contains("TOP-SECRET"));
 }
 
 void TestDocument::externalDtdIsNeverFetched()
@@ -204,7 +211,6 @@ void TestDocument::textTrimsXmlSpaceOnly()
     QCOMPARE(document.root().text(), QStringLiteral("\u00A0a\u0085 b\u2003"));
     QVERIFY(document.loadXml("<t> <![CDATA[ x ]]>&#x20;<b> y </b> </t>"));
     QCOMPARE(document.root().text(), QStringLiteral("x   y"));
-    QCOMPARE(document.root().textOutsideCdata(), QStringLiteral("   y  "));
 }
 
 void TestDocument::childrenByNameInTheirNamespace()

@@ -1,5 +1,7 @@
 #include "desktop/notifier.h"
 
+#include "desktop/desktoplog.h"
+
 #include "desktop/sessionbus.h"
 #include "texts/texts.h"
 
@@ -11,8 +13,6 @@
 
 #include <memory>
 #include <utility>
-
-Q_LOGGING_CATEGORY(lcDesktop, "stumpticker.desktop")
 
 namespace Desktop {
 
@@ -214,7 +214,7 @@ void Notifier::sayUnavailable(const QString &reason)
 {
     if (std::exchange(m_saidUnavailable, true))
         return;
-    qCWarning(lcDesktop).noquote() << Texts::notificationsUnavailableText.arg(reason);
+    qCWarning(desktopLog).noquote() << Texts::notificationsUnavailableText.arg(reason);
 }
 
 } // namespace Desktop

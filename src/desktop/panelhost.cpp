@@ -1,5 +1,7 @@
 #include "desktop/panelhost.h"
 
+#include "desktop/desktoplog.h"
+
 #include "desktop/sessionbus.h"
 
 #include <QDBusMessage>
@@ -15,8 +17,6 @@
 namespace Desktop {
 
 namespace {
-
-Q_LOGGING_CATEGORY(panelLog, "stumpticker.desktop.panel", QtWarningMsg)
 
 const QString watcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
@@ -51,7 +51,7 @@ void PanelHostWatch::start()
     // Without an address the bus library would start a bus daemon of its own (X11's
     // autolaunch): a bus that no panel listens on.
     if (sessionBusAddress().isEmpty()) {
-        qCInfo(panelLog) << "no session bus: no panel host";
+        qCInfo(desktopLog) << "no session bus: no panel host";
         return;
     }
     // Connecting waits for the bus's greeting, and each signal subscription for the bus's
@@ -85,7 +85,7 @@ void PanelHostWatch::start()
 void PanelHostWatch::busReached(bool connected)
 {
     if (!connected) {
-        qCInfo(panelLog) << "session bus not reached: no panel host";
+        qCInfo(desktopLog) << "session bus not reached: no panel host";
         return;
     }
     m_connection = QDBusConnection::sessionBus();
@@ -136,7 +136,7 @@ void PanelHostWatch::answered(QDBusPendingCallWatcher &call, quint64 question)
     const QDBusPendingReply<QDBusVariant> reply = call;
     // No watcher, or one that does not say, shows no icon: Qt asks the same question.
     if (reply.isError())
-        qCInfo(panelLog).noquote() << "no panel host:" << reply.error().message();
+        qCInfo(desktopLog).noquote() << "no panel host:" << reply.error().message();
     setAvailable(!reply.isError() && reply.value().variant().toBool());
 }
 
@@ -145,7 +145,7 @@ void PanelHostWatch::setAvailable(bool available)
     if (available == m_available)
         return;
     m_available = available;
-    qCInfo(panelLog) << (available ? "a panel host is there" : "the panel host is gone");
+    qCInfo(desktopLog) << (available ? "a panel host is there" : "the panel host is gone");
     emit hostAvailabilityChanged(available);
 }
 

@@ -1,10 +1,10 @@
 #include "feed/failurelog.h"
 
+#include "feed/feedlog.h"
+
 #include "net/netlog.h"
 
 namespace Feed {
-
-Q_LOGGING_CATEGORY(feedLog, "stumpticker.feed", QtWarningMsg)
 
 void FailureLog::loaded(const Net::FetchReport &report, const QString &notAFeed)
 {

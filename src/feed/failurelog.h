@@ -3,14 +3,9 @@
 #include "net/httpfetch.h"
 #include "xml/document.h"
 
-#include <QLoggingCategory>
 #include <QString>
 
 namespace Feed {
-
-// What the feed layer says on stderr: why a served body is not a feed (warnings, on by
-// default), and loads that did not ask the server (info, for --verbose).
-Q_DECLARE_LOGGING_CATEGORY(feedLog)
 
 // Says on stderr why loads fail, one line for each reason (the address, then the reason):
 // when a reason first appears and again only when it changes, so that a window left failing

@@ -1,5 +1,6 @@
 #include "feed/feedmodel.h"
 
+#include "feed/feedlog.h"
 #include "feed/feedshape.h"
 #include "net/netlog.h"
 #include "texts/texts.h"

@@ -203,12 +203,17 @@ void readRssItems(std::shared_ptr<const RssDetails> details, FeedContent &conten
 
 void readRss(const Xml::Document &document, FeedContent &content)
 {
-    const FeedReader feed(document);
-    if (!feed.isFeed()) {
+    // Channels, items, titles and descriptions are read in the namespace of the rss element,
+    // none for ordinary RSS; elements of any other namespace (dc:title, ...) never count.
+    const Xml::Node root = document.root();
+    const QByteArray ns = document.rootNamespaceUri().toUtf8();
+    if (root.child("channel", ns).isNull()) {
         content.reason = QStringLiteral("not a feed: <rss> without a <channel>");
         return;
     }
-    readRssItems(std::make_shared<const RssDetails>(feed.items(), feed.namespaceUri()), content);
+    readRssItems(
+        std::make_shared<const RssDetails>(root.childrenAlong({ "channel", "item" }, ns), ns),
+        content);
 }
 
 void readRdf(const Xml::Node &root, FeedContent &content)

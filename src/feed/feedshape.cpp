@@ -23,23 +23,6 @@ const std::array<char16_t, 32> &windows1252High()
 
 } // namespace
 
-FeedReader::FeedReader(Xml::Document document)
-    : m_document(std::move(document))
-    , m_root(m_document.root())
-    , m_namespace(m_document.rootNamespaceUri().toUtf8())
-{ }
-
-bool FeedReader::isFeed() const
-{
-    return m_document.rootName() == QStringLiteral("rss")
-        && !m_root.child("channel", m_namespace).isNull();
-}
-
-Xml::NodeList FeedReader::items() const
-{
-    return m_root.childrenAlong({ "channel", "item" }, m_namespace);
-}
-
 QString shownText(QString text)
 {
     // Most texts hold no C1 control; those keep their data, shared, rather than a copy.

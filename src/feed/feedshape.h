@@ -5,31 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-// How a live-scores RSS document becomes list rows, a count and a detail text.
+// How a feed's titles and descriptions become list rows, a count and a detail text.
 namespace Feed {
-
-// The feed in a loaded document: an rss root element, its channels, one item per match
-// (items of every channel in document order, as rss/channel/item selects them), each with a
-// title and a description. All of these are read in the namespace of the rss element, none
-// for ordinary RSS; elements of any other namespace (dc:title, content:encoded, ...) never
-// count.
-class FeedReader
-{
-public:
-    explicit FeedReader(Xml::Document document);
-
-    // An rss root with at least one channel; anything else is another shape than a feed.
-    bool isFeed() const;
-    Xml::NodeList items() const;
-    // The rss element's namespace name, in which its channels, items, titles and descriptions
-    // are read; empty for ordinary RSS.
-    const QByteArray &namespaceUri() const { return m_namespace; }
-
-private:
-    Xml::Document m_document;
-    Xml::Node m_root;
-    QByteArray m_namespace;
-};
 
 // Text with the C1 controls U+0080 to U+009F read as the windows-1252 characters of those
 // bytes (U+0092 is a right single quote), as the WHATWG Encoding Standard does: feeds that

@@ -11,11 +11,8 @@
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <libxml/xpath.h>
-#include <libxml/xpathInternals.h>
 
 #include <limits>
-#include <map>
 #include <unordered_map>
 
 namespace Xml {
@@ -41,18 +38,6 @@ struct DocDeleter
 {
     void operator()(xmlDoc *doc) const { xmlFreeDoc(doc); }
 };
-struct XPathContextDeleter
-{
-    void operator()(xmlXPathContext *context) const { xmlXPathFreeContext(context); }
-};
-struct XPathCompExprDeleter
-{
-    void operator()(xmlXPathCompExpr *expression) const { xmlXPathFreeCompExpr(expression); }
-};
-struct XPathObjectDeleter
-{
-    void operator()(xmlXPathObject *object) const { xmlXPathFreeObject(object); }
-};
 struct BufferDeleter
 {
     void operator()(xmlBuffer *buffer) const { xmlBufferFree(buffer); }
@@ -65,9 +50,6 @@ struct XmlCharDeleter
 using ParserContextPtr = std::unique_ptr<xmlParserCtxt, ParserContextDeleter>;
 using EncodingHandlerPtr = std::unique_ptr<xmlCharEncodingHandler, EncodingHandlerDeleter>;
 using DocPtr = std::unique_ptr<xmlDoc, DocDeleter>;
-using XPathContextPtr = std::unique_ptr<xmlXPathContext, XPathContextDeleter>;
-using XPathCompExprPtr = std::unique_ptr<xmlXPathCompExpr, XPathCompExprDeleter>;
-using XPathObjectPtr = std::unique_ptr<xmlXPathObject, XPathObjectDeleter>;
 using XmlCharPtr = std::unique_ptr<xmlChar, XmlCharDeleter>;
 using BufferPtr = std::unique_ptr<xmlBuffer, BufferDeleter>;
 
@@ -253,56 +235,8 @@ namespace Detail {
 struct DocumentData
 {
     DocPtr doc;
-    XPathContextPtr context;
-    // Paths are few and fixed; each is compiled once per document.
-    std::map<QString, XPathCompExprPtr> compiled;
-    // Prefixes the paths may use, by their namespace names.
-    std::map<QString, QString> namespaces;
     // Why the last load failed.
     QString error;
-
-    void bindNamespace(const QString &prefix, const QString &uri)
-    {
-        if (context
-            && xmlXPathRegisterNs(
-                   context.get(), toXmlChar(prefix.toUtf8()), toXmlChar(uri.toUtf8()))
-                != 0)
-            throw OperationError("cannot bind a namespace prefix");
-    }
-
-    std::vector<xmlNode *> select(const QString &path, xmlNode *from)
-    {
-        if (!doc)
-            return {};
-        if (!context) {
-            context.reset(xmlXPathNewContext(doc.get()));
-            if (!context)
-                throw OperationError("out of memory");
-            for (const auto &[prefix, uri] : namespaces)
-                bindNamespace(prefix, uri);
-        }
-        auto &expression = compiled[path];
-        if (!expression) {
-            expression.reset(
-                xmlXPathCompile(reinterpret_cast<const xmlChar *>(path.toUtf8().constData())));
-            if (!expression)
-                throw OperationError("invalid path");
-        }
-        context->node = from;
-        const XPathObjectPtr result(xmlXPathCompiledEval(expression.get(), context.get()));
-        if (!result)
-            throw OperationError("path evaluation failed");
-        std::vector<xmlNode *> nodes;
-        if (result->type == XPATH_NODESET && result->nodesetval) {
-            const xmlNodeSet *set = result->nodesetval;
-            nodes.reserve(static_cast<std::size_t>(set->nodeNr));
-            for (int i = 0; i < set->nodeNr; ++i) {
-                if (set->nodeTab[i]->type == XML_ELEMENT_NODE)
-                    nodes.push_back(set->nodeTab[i]);
-            }
-        }
-        return nodes;
-    }
 };
 
 } // namespace Detail
@@ -311,14 +245,6 @@ Node::Node(std::shared_ptr<Detail::DocumentData> document, _xmlNode *node)
     : m_document(std::move(document))
     , m_node(node)
 { }
-
-Node Node::selectSingleNode(const QString &path) const
-{
-    if (isNull())
-        throw OperationError("no node");
-    const auto nodes = m_document->select(path, m_node);
-    return nodes.empty() ? Node() : Node(m_document, nodes.front());
-}
 
 QString Node::text() const
 {
@@ -332,20 +258,6 @@ QString Node::text() const
         return trimmedXmlSpace(fromXmlChar(only->content));
     const XmlCharPtr content(xmlNodeGetContent(m_node));
     return trimmedXmlSpace(fromXmlChar(content.get()));
-}
-
-QString Node::textOutsideCdata() const
-{
-    if (isNull())
-        throw OperationError("no node");
-    QString text;
-    for (xmlNode *child = m_node->children; child; child = child->next) {
-        if (child->type == XML_CDATA_SECTION_NODE)
-            continue;
-        const XmlCharPtr content(xmlNodeGetContent(child));
-        text += fromXmlChar(content.get());
-    }
-    return text;
 }
 
 QString Node::markupText() const
@@ -428,10 +340,7 @@ Document::Document()
 
 bool Document::loadXml(QByteArrayView body, QByteArrayView contentType)
 {
-    m_data->compiled.clear();
-    m_data->context.reset();
     m_data->doc.reset();
-    m_data->namespaces.clear();
     m_data->error.clear();
 
     // Refused on purpose: NOENT, DTDLOAD, DTDVALID, HUGE and RECOVER. Entities stay
@@ -500,17 +409,6 @@ QString Document::rootNamespaceUri() const
 {
     const xmlNode *root = m_data->doc ? xmlDocGetRootElement(m_data->doc.get()) : nullptr;
     return root && root->ns ? fromXmlChar(root->ns->href) : QString();
-}
-
-void Document::setSelectionNamespace(const QString &prefix, const QString &uri)
-{
-    m_data->namespaces[prefix] = uri;
-    m_data->bindNamespace(prefix, uri);
-}
-
-NodeList Document::selectNodes(const QString &path) const
-{
-    return NodeList(m_data, m_data->select(path, reinterpret_cast<xmlNode *>(m_data->doc.get())));
 }
 
 std::optional<char16_t> windows1252Character(unsigned char byte)

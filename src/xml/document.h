@@ -34,13 +34,9 @@ public:
     Node() = default;
 
     bool isNull() const { return m_node == nullptr; }
-    // The first element that the XPath 1.0 path selects from this one, or a null Node.
-    Node selectSingleNode(const QString &path) const;
     // The element's text content (CDATA included), without leading or trailing XML white
     // space (space, tab, CR, LF); other spaces, a no-break space say, stay.
     QString text() const;
-    // The element's text content without its CDATA sections, untrimmed.
-    QString textOutsideCdata() const;
     // The element's content read as HTML markup is read (see HtmlReader): for XHTML held
     // inline, as Atom's type="xhtml" holds it.
     QString markupText() const;
@@ -55,7 +51,7 @@ public:
     NodeList children(QByteArrayView localName, QByteArrayView namespaceUri) const;
     // The elements that a path of child steps with those local names, all in that namespace,
     // leads to from this one, in document order: {"channel", "item"} takes every item of
-    // every channel, as the XPath "channel/item" would. Walks the children, no path.
+    // every channel. Walks the children.
     NodeList childrenAlong(
         std::initializer_list<QByteArrayView> localNames, QByteArrayView namespaceUri) const;
 
@@ -86,7 +82,7 @@ private:
     std::vector<_xmlNode *> m_nodes;
 };
 
-// An XML document: parsed from bytes that nobody vouches for, and queried by XPath.
+// An XML document, parsed from bytes that nobody vouches for, and read by walking its elements.
 // Copies share one document. A document that failed to load holds no elements.
 class Document
 {
@@ -115,11 +111,6 @@ public:
     QString rootName() const;
     // Namespace name of the root element; empty when it is in none or there is none.
     QString rootNamespaceUri() const;
-    // Binds prefix to a namespace name for the paths of selectNodes and selectSingleNode
-    // on this document and its nodes, until the next load.
-    void setSelectionNamespace(const QString &prefix, const QString &uri);
-    // The elements that an XPath 1.0 path selects from the document node.
-    NodeList selectNodes(const QString &path) const;
 
 private:
     std::shared_ptr<Detail::DocumentData> m_data;

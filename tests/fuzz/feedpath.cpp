@@ -71,8 +71,9 @@ void runFeedPath(QByteArrayView input)
     // An XML body with an rss root and a channel is always a feed.
     Xml::Document document;
     if (document.loadXml(body, contentType) && document.rootName() == QStringLiteral("rss")) {
-        const Feed::FeedReader feed(document);
-        require(!feed.isFeed() || content.isFeed, "a feed with a channel was not taken for one");
+        const bool hasChannel
+            = !document.root().child("channel", document.rootNamespaceUri().toUtf8()).isNull();
+        require(!hasChannel || content.isFeed, "a feed with a channel was not taken for one");
     }
 
     for (const Feed::Match &match : content.matches) {

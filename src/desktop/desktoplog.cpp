@@ -1,0 +1,7 @@
+#include "desktop/desktoplog.h"
+
+namespace Desktop {
+
+Q_LOGGING_CATEGORY(desktopLog, "stumpticker.desktop", QtWarningMsg)
+
+} // namespace Desktop

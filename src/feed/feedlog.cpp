@@ -1,0 +1,7 @@
+#include "feed/feedlog.h"
+
+namespace Feed {
+
+Q_LOGGING_CATEGORY(feedLog, "stumpticker.feed", QtWarningMsg)
+
+} // namespace Feed
