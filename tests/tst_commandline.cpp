@@ -338,7 +338,7 @@ void TestCommandLine::windowWithoutAnAddress()
     form.onRefreshTimer();
     form.onRefreshTimer();
     QVERIFY(!form.isLoading());
-    QTest::qWait(50);
+    QTest::qWait(50); // proves nothing later changes the window
     QCOMPARE(c.progressLine->caption(), whyNone);
     QCOMPARE(c.matchList->listCount(), 0);
     QCOMPARE(c.matchCount->caption(), "");

@@ -200,7 +200,7 @@ void TestDocument::externalDtdIsNeverFetched()
     QVERIFY(document.loadXml(body));
     QCOMPARE(titles(document), QStringList { "A v B -" });
     QVERIFY(!titles(document).join("").contains("FROM-THE-DTD"));
-    QTest::qWait(100);
+    QTest::qWait(100); // proves no request for the DTD reaches the server
     QCOMPARE(server.totalRequests(), 0);
 }
 

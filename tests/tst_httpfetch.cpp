@@ -163,7 +163,7 @@ void TestHttpFetch::abortedFetchReportsNothing()
     QTRY_COMPARE(server.requestCount("/silent"), 1);
     fetch.abort();
     QVERIFY(!fetch.isRunning());
-    QTest::qWait(200);
+    QTest::qWait(200); // proves no late finished() comes
     QCOMPARE(finished.count(), 0);
 }
 

@@ -289,14 +289,13 @@ void TestLayout::listShowsTwoRowsAndScrollsForMore()
     const auto form = makeForm();
     auto *list = form->controls().matchList;
     list->addRows({ "Australia v India ", "England v Pakistan " });
-    QTest::qWait(20);
+    QTest::qWait(20); // proves no scroll bar shows once the list has laid out its rows
     QVERIFY(!list->verticalScrollBar()->isVisible());
     QCOMPARE(list->visualItemRect(list->item(0)), QRect(0, 0, list->viewport()->width(), 13));
     QCOMPARE(list->visualItemRect(list->item(1)).bottom(), 25);
     QCOMPARE(list->viewport()->geometry(), QRect(1, 1, 333, 26));
 
     list->addRow("South Africa v New Zealand");
-    QTest::qWait(20);
     QTRY_VERIFY(list->verticalScrollBar()->isVisible());
     // Inside the border, along the right edge.
     const QScrollBar *scrollBar = list->verticalScrollBar();

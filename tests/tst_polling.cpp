@@ -395,7 +395,7 @@ void TestPolling::wakingFromSleepLoadsAtOnce()
 
         // Going to sleep asks nothing.
         QVERIFY(prepareForSleep(true));
-        QTest::qWait(300);
+        QTest::qWait(300); // proves no request goes out
         QCOMPARE(w.server.requestCount(feedPath), 1);
 
         // Waking loads at once, with no tick of the refresh timer.
@@ -418,7 +418,7 @@ void TestPolling::wakingFromSleepLoadsAtOnce()
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
     signal << false;
     QVERIFY(stranger.send(signal));
-    QTest::qWait(300);
+    QTest::qWait(300); // proves no request goes out
     QCOMPARE(w.server.requestCount(feedPath), 1);
     QDBusConnection::disconnectFromBus(QStringLiteral("stranger"));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));

@@ -91,7 +91,7 @@ void TestScoreWindow::beforeTheFirstLoad()
 
     w.serve("three.xml");
     w.form.onRefreshTimer();
-    QTest::qWait(100);
+    QTest::qWait(100); // proves no request goes out
     QCOMPARE(w.server.totalRequests(), 0);
     QVERIFY(!w.form.isLoading());
 }
@@ -432,7 +432,7 @@ void TestScoreWindow::ticksDuringALoadAreSkipped()
 
     w.form.onRefreshTimer();
     w.form.onRefreshTimer();
-    QTest::qWait(200);
+    QTest::qWait(200); // proves no second request goes out
     QCOMPARE(w.server.requestCount(feedPath), 1);
 }
 
@@ -449,7 +449,7 @@ void TestScoreWindow::closingDuringALoadTouchesNothing()
     QVERIFY(!w.form.isVisible());
     QVERIFY(!w.form.isLoading());
     QVERIFY(!w.c.refreshTimer->enabled());
-    QTest::qWait(1500);
+    QTest::qWait(1500); // proves nothing lands while the trickle would have run to its end
     QCOMPARE(finished.count(), 0);
     QCOMPARE(w.c.matchList->listCount(), 0);
     QCOMPARE(w.c.progressLine->caption(), "Please Wait. Loading Game Info...");

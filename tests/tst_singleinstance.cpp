@@ -101,8 +101,12 @@ Start laterStart(const PrivateBus &bus, const QString &name, const std::optional
         Desktop::SingleInstance later(bus.connect(name), serviceName);
         return later.start(address, platformData);
     });
-    while (started.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
-        QTest::qWait(10);
+    const auto answered = [&] {
+        return started.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready;
+    };
+    // A hand-over left unanswered gives up after 5 s, so the later start has its answer first.
+    if (!QTest::qWaitFor(answered, 10'000))
+        qWarning("the later start had no answer within 10 s");
     return started.get();
 }
 
@@ -332,7 +336,7 @@ void TestSingleInstance::programHandsOverToTheRunningOne()
         // The running window reads the handed address at once.
         QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(handedOver), 1, 5'000);
     }
-    // Time enough for a later start that opened a window of its own to load.
+    // Proves no further load comes in the time a window of the later start's would take.
     QTest::qWait(1500);
     QCOMPARE(server.requestCount("/later"), handedOver.isEmpty() ? 0 : 1);
     QCOMPARE(server.requestCount("/first"), 1);

@@ -176,14 +176,14 @@ void TestToolkit::timerTicksOnlyWhileEnabled()
     QObject owner;
     Toolkit::Timer timer(20, false, &owner);
     QSignalSpy ticks(&timer, &Toolkit::Timer::tick);
-    QTest::qWait(60);
+    QTest::qWait(60); // proves no tick comes in three intervals
     QCOMPARE(ticks.count(), 0);
     timer.setEnabled(true);
     QVERIFY(timer.enabled());
     QVERIFY(ticks.wait(1000));
     timer.setEnabled(false);
     const int seen = ticks.count();
-    QTest::qWait(60);
+    QTest::qWait(60); // proves no tick comes in three intervals
     QCOMPARE(ticks.count(), seen);
 }
 

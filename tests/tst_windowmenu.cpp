@@ -398,7 +398,7 @@ void TestWindowMenu::f5RefreshesAtOnce()
     // Another F5 while it runs is skipped, as every load asked for while one runs.
     QTest::keyClick(m_form->windowHandle(), Qt::Key_F5);
     QVERIFY(loads.count() > 0 || loads.wait(10'000));
-    QTest::qWait(50);
+    QTest::qWait(50); // proves no second load follows
     QCOMPARE(loads.count(), 1);
     QCOMPARE(m_server->requestCount(feedPath), 2);
     QVERIFY(c->matchList->hasFocus());
@@ -527,7 +527,7 @@ void TestWindowMenu::dialogCancelChangesNothing()
         dialog->close();
     }
     QVERIFY(!dialog->isVisible());
-    QTest::qWait(100);
+    QTest::qWait(100); // proves no load starts
     QCOMPARE(m_form->feedAddress().url, m_server->url(feedPath));
     QVERIFY(!m_form->isLoading());
     QCOMPARE(m_server->requestCount(otherPath), 0);

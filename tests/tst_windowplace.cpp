@@ -185,13 +185,13 @@ void TestWindowPlace::ownMovesNotSaved()
     open();
     // Placed by the program or another, not dragged by the user: nothing written.
     m_form->move(m_form->pos() + QPoint(30, 30));
-    QTest::qWait(App::WindowPlace::settleMs * 2);
+    QTest::qWait(App::WindowPlace::settleMs * 2); // proves nothing is written once it settles
     QVERIFY(!QFile::exists(m_settingsFile));
 
     // A click that drags nothing writes nothing either.
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
         m_form->controls().titleStrip->mapTo(m_form.get(), QPoint(100, 7)));
-    QTest::qWait(App::WindowPlace::settleMs * 2);
+    QTest::qWait(App::WindowPlace::settleMs * 2); // proves nothing is written once it settles
     QVERIFY(!QFile::exists(m_settingsFile));
 }
 

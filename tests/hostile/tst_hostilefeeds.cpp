@@ -357,7 +357,7 @@ void TestHostileFeeds::hostileFeed()
     const QRect statusBox = c.scoreDetails->geometry();
     const QRect listBox = c.matchList->geometry();
     const qint64 parse = parseMs(hostile.response.body);
-    QTest::qWait(20);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     const qint64 before = ProcessMemory::residentBytes();
     const bool peakReset = ProcessMemory::resetPeak();
@@ -369,7 +369,8 @@ void TestHostileFeeds::hostileFeed()
         Heartbeat heartbeat(form);
         QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, hostile.loadBoundMs));
         const qint64 loaded = clock.elapsed();
-        // The window paints what the load wrote before the stall is measured.
+        // The window paints what the load wrote before the stall is measured: proves no stall
+        // beyond the bound follows the load in that time, the beats counted over it too.
         QTest::qWait(100);
         longestGap = heartbeat.longestGapMs();
         paints = heartbeat.paints();
@@ -459,7 +460,7 @@ void TestHostileFeeds::closingWhileTheServerTrickles()
     Heartbeat heartbeat(form);
     form.onStartupTimer();
     QTRY_COMPARE(server.requestCount(feedPath), 1);
-    QTest::qWait(500);
+    QTRY_VERIFY(heartbeat.paints() > 0);
     QVERIFY(form.isLoading());
     QVERIFY(heartbeat.paints() > 0);
 
@@ -469,7 +470,7 @@ void TestHostileFeeds::closingWhileTheServerTrickles()
     QVERIFY(!form.isVisible());
     QVERIFY(!form.isLoading());
     QTRY_COMPARE(server.openConnections(), 0);
-    QTest::qWait(200);
+    QTest::qWait(200); // proves no late finished() comes
     QCOMPARE(finished.count(), 0);
     QVERIFY(heartbeat.longestGapMs() < 100 * slowdown);
 }

@@ -36,12 +36,12 @@ trap stop_all EXIT
 Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$scratch/display" \
     >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $scratch/display ]] && break
+display_given() {
+    [[ -s $scratch/display ]] && return 0
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    sleep 0.1
-done
-[[ -s $scratch/display ]] || fail "Xvfb gave no display within 10 s"
+    return 1
+}
+wait_for 10 display_given || fail "Xvfb gave no display within 10 s"
 DISPLAY=":$(<"$scratch/display")"
 export DISPLAY
 
@@ -57,13 +57,12 @@ app_pid=$!
 # Generous, because a busy machine can take a while to start a Qt program.
 wm_class_pattern='^WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"$'
 wm_class=""
-for _ in $(seq 300); do
+class_read() {
     kill -0 "$app_pid" 2>/dev/null || fail "the program exited: $(cat "$scratch/app.log")"
     wm_class=$(xprop -name Stumpticker WM_CLASS 2>&1) || true
-    [[ $wm_class =~ $wm_class_pattern ]] && break
-    sleep 0.1
-done
-[[ $wm_class =~ $wm_class_pattern ]] \
+    [[ $wm_class =~ $wm_class_pattern ]]
+}
+wait_for 30 class_read \
     || fail "no window named Stumpticker with a class within 30 s: $wm_class $(cat "$scratch/app.log")"
 echo "$wm_class"
 

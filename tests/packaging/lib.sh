@@ -6,6 +6,16 @@ fail() {
     exit 1
 }
 
+# Runs a command every 0.1 s until it succeeds; fails once the whole seconds given are up.
+wait_for() { # seconds, command...
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift
+    until "$@"; do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # A scratch directory that goes away however the test ends.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/stumpticker-packaging.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

@@ -18,6 +18,11 @@ xdotool mousemove 0 0
 
 loads() { grep -c livescores "$work/feed.log" || true; }
 loaded() { (($(loads) > $1)); }
+# The window at X, Y shows the first match's details, in dark blue on either scheme.
+details_shown() {
+    import -window root -crop "528x62+$((X + 11))+$((Y + 90))" +repage "$work/details.png"
+    test "$(convert "$work/details.png" -depth 8 txt:- | grep -c '#0000C0' || true)" -gt 20
+}
 
 show() { # scheme, environment...
     local scheme=$1
@@ -33,8 +38,11 @@ show() { # scheme, environment...
         echo "FAIL!  : the window on the $scheme scheme never loaded the feed"
         exit 1
     fi
-    sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
+    if ! wait_for 10 details_shown; then
+        echo "FAIL!  : the window on the $scheme scheme never showed the feed"
+        exit 1
+    fi
     import -window root -crop "548x193+$X+$Y" +repage "$output_dir/scheme-$scheme.png"
     if [[ $scheme == dark ]] && ! grep -q libqgtk3 "/proc/$app/maps"; then
         echo "FAIL!  : the GTK platform theme did not load"

@@ -34,6 +34,10 @@ start_server "$work/port" "$feed_server" --static --port 0 --port-file "$work/po
 feed_path=/rss/livescores.xml
 rows=("Australia v India " "England v Pakistan " "South Africa v West Indies ")
 requests() { grep -c "GET $1" "$work/feed.log" || true; }
+fetched_more() { test "$(requests "$feed_path")" -gt "$1"; }
+# The program's windows on show: its own, and its menu while that is open.
+shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+shown_are() { test "$(shown)" -eq "$1"; }
 # Qt speaks to assistive technology only when asked; a screen reader asks the same way.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
@@ -44,12 +48,12 @@ app=$!
 pids+=("$app")
 window=$(xdotool search --sync --onlyvisible --name '^Stumpticker$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
-sleep 1.5
+sleep 1.5 # proves nothing is fetched past the start-up tick, a second in
 check "without a feed, nothing is fetched" test "$(requests "$feed_path")" -eq 0
 
 # A right click on the details box, then the first entry, by the keyboard the menu grabs.
 xdotool mousemove --sync $((X + 270)) $((Y + 120)) click 3
-sleep 0.5
+wait_for 5 shown_are 2 || true
 xdotool key Down Return
 dialog=$(find_window '^Feed Address$') || true
 check "\"Feed Address…\" opens the dialog" test -n "$dialog"
@@ -65,25 +69,25 @@ echo "Reading the window through the accessibility bus:"
 /usr/bin/python3 "$here/screenreader.py" "${rows[@]}" || failures=$((failures + 1))
 
 # The keys open the same one menu, which Escape closes; F5 reads the feed again.
-shown() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 xdotool windowfocus --sync "$window"
 for keys in Menu shift+F10; do
     xdotool key "$keys"
-    check "$keys opens one menu" wait_for 5 test "$(shown)" -eq 2
+    check "$keys opens one menu" wait_for 5 shown_are 2
     xdotool key Escape
-    check "which Escape closes" wait_for 5 test "$(shown)" -eq 1
+    check "which Escape closes" wait_for 5 shown_are 1
 done
 fetched=$(requests "$feed_path")
 xdotool key F5
-check "F5 reads the feed at once" wait_for 2 test "$(requests "$feed_path")" -gt "$fetched"
+check "F5 reads the feed at once" wait_for 2 fetched_more "$fetched"
 
-# A screen reader hears each entry as the keyboard reaches it. (Elsewhere on the details
-# box: xdotool's --sync waits long for a move to where the pointer already is.)
-xdotool mousemove --sync $((X + 300)) $((Y + 130)) click 3
-/usr/bin/python3 "$here/menureader.py" "Feed Address…" "Refresh Now" "Open Publisher's Site" \
+# A screen reader hears each entry as the keyboard reaches it; the reader opens the menu
+# itself, once it listens. (Elsewhere on the details box: xdotool's --sync waits long for a
+# move to where the pointer already is.)
+/usr/bin/python3 "$here/menureader.py" "$app" $((X + 300)) $((Y + 130)) \
+    "Feed Address…" "Refresh Now" "Open Publisher's Site" \
     "Notify on Score Changes" "About Stumpticker" "Close" || failures=$((failures + 1))
 xdotool key Escape
-check "Escape closes the menu and nothing opens" wait_for 5 test "$(shown)" -eq 1
+check "Escape closes the menu and nothing opens" wait_for 5 shown_are 1
 kill "$app"
 wait_for 10 dead "$app"
 

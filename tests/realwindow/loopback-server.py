@@ -4,7 +4,8 @@ writes to a file once it listens, so that test runs side by side never share a p
 
   loopback-server.py files DIR PORT_FILE LOG   serves the files under DIR as they are,
                                                one line a request in LOG
-  loopback-server.py silent PORT_FILE      accepts connections and never answers (60 s)
+  loopback-server.py silent PORT_FILE [LOG]   accepts connections and never answers (60 s),
+                                               one line a connection in LOG
 """
 
 import functools
@@ -39,7 +40,7 @@ def serve_files(directory, port_file, log):
     server.serve_forever()
 
 
-def stay_silent(port_file):
+def stay_silent(port_file, log=None):
     server = socket.socket()
     server.bind(("127.0.0.1", 0))
     server.listen(4)
@@ -49,16 +50,20 @@ def stay_silent(port_file):
     deadline = time.time() + 60
     while time.time() < deadline:
         try:
-            held.append(server.accept()[0])
+            connection, address = server.accept()
         except socket.timeout:
-            pass
+            continue
+        held.append(connection)
+        if log:
+            with open(log, "a", encoding="utf-8") as lines:
+                lines.write(f"{address[0]} connected\n")
 
 
 def main():
     if len(sys.argv) == 5 and sys.argv[1] == "files":
         serve_files(*sys.argv[2:])
-    elif len(sys.argv) == 3 and sys.argv[1] == "silent":
-        stay_silent(sys.argv[2])
+    elif len(sys.argv) in (3, 4) and sys.argv[1] == "silent":
+        stay_silent(*sys.argv[2:])
     else:
         sys.exit(__doc__)
 

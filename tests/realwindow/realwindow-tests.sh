@@ -34,9 +34,21 @@ start_program() { # [program]
     wy=$Y
 }
 
-# Clicks and moves are given in the window's own pixels.
-move_to() { xdotool mousemove --sync $((wx + $1)) $((wy + $2)); sleep 0.15; }
-click_at() { move_to "$1" "$2"; xdotool click 1; sleep 0.3; }
+# Clicks and moves are given in the window's own pixels. xdotool's --sync waits for the
+# pointer to move, and so long for a move to where it already is: that one is left out.
+move_to() {
+    local x=$((wx + $1)) y=$((wy + $2))
+    [[ $(xdotool getmouselocation) == "x:$x y:$y "* ]] || xdotool mousemove --sync "$x" "$y"
+}
+click_at() { move_to "$1" "$2"; xdotool click 1; }
+# The details box in a new screenshot, as a picture of the given name; what the window shows
+# takes a moment after a click, so the checks below take it again until it reads as expected.
+details() { # name
+    screenshot "$1-screen"
+    crop "$1-screen" 528x62+$((wx + 11))+$((wy + 90)) "$1"
+}
+details_are() { details "$1" && "$2" "$1" "$3"; } # name, same|differs, other name
+details_shown() { details "$1" && test "$(count_colour "$1" '#0000C0')" -gt 20; } # name
 
 # A browser that only notes what it was asked to open.
 cat >"$work/browser" <<RECORDER
@@ -56,50 +68,50 @@ check "window is 548 x 193 and centred" \
     test "$WIDTH" -eq 548 -a "$HEIGHT" -eq 193 -a "$wx" -eq $(((screen_width - 548) / 2))
 
 wait_for 10 grep -q livescores "$work/feed.log"
-sleep 1
-screenshot loaded
-crop loaded 548x193+$wx+$wy window
+wait_for 10 details_shown details-first || true
+crop details-first-screen 548x193+$wx+$wy window
 cp "$work/window.png" "$output_dir/screenshot.png"
-crop loaded 528x62+$((wx + 11))+$((wy + 90)) details-first
 check "details of the first match are shown in dark blue" \
     test "$(count_colour details-first '#0000C0')" -gt 20
 
 # The list's second row lies at y 54 to 66 of the window.
 click_at 250 60
-screenshot second
-crop second 528x62+$((wx + 11))+$((wy + 90)) details-second
-check "a click on the second row shows other details" differs details-first details-second
+check "a click on the second row shows other details" \
+    wait_for 5 details_are details-second differs details-first
 click_at 250 47
-screenshot first-again
-crop first-again 528x62+$((wx + 11))+$((wy + 90)) details-first-again
-check "a click on the first row shows its details again" same details-first details-first-again
+check "a click on the first row shows its details again" \
+    wait_for 5 details_are details-first-again same details-first
 
+# The hot-spot's frame in a new screenshot of the given name: black at its left and right.
+framed() { # name
+    screenshot "$1"
+    test "$(pixel "$1" $((wx + 525)) $((wy + 10)))" = "#000000" -a "$(pixel "$1" $((wx + 544)) $((wy + 10)))" = "#000000"
+}
+unframed() { screenshot "$1" && test "$(pixel "$1" $((wx + 525)) $((wy + 10)))" != "#000000"; }
 move_to 535 9
-screenshot hover
-check "the pointer on the hot-spot frames it" \
-    test "$(pixel hover $((wx + 525)) $((wy + 10)))" = "#000000" -a "$(pixel hover $((wx + 544)) $((wy + 10)))" = "#000000"
+check "the pointer on the hot-spot frames it" wait_for 5 framed hover
 check "the frame's top stays under the bar" test "$(pixel hover $((wx + 535)) "$wy")" = "#708BDE"
 move_to 200 8
-screenshot title
-check "the pointer on the title removes the frame" test "$(pixel title $((wx + 525)) $((wy + 10)))" != "#000000"
+check "the pointer on the title removes the frame" wait_for 5 unframed title
 
 drag() { # button
     move_to 200 8
     xdotool mousedown "$1"
-    sleep 0.1
     for step in 1 2 3 4 5; do
         xdotool mousemove --sync $((wx + 200 + step * 10)) $((wy + 8 + step * 6))
-        sleep 0.05
     done
     xdotool mouseup "$1"
-    sleep 0.3
+}
+at() { # x, y: the window's place, read into X and Y
     eval "$(xdotool getwindowgeometry --shell "$window")"
+    test "$X" -eq "$1" -a "$Y" -eq "$2"
 }
 drag 3
-check "a right drag of the title leaves the window" test "$X" -eq "$wx" -a "$Y" -eq "$wy"
+sleep 0.3 # proves the window stays put in that time
+check "a right drag of the title leaves the window" at "$wx" "$wy"
 drag 1
 check "a left drag of the title moves the window by the pointer's offset" \
-    test "$X" -eq $((wx + 50)) -a "$Y" -eq $((wy + 30))
+    wait_for 5 at $((wx + 50)) $((wy + 30))
 wx=$X
 wy=$Y
 
@@ -109,7 +121,7 @@ check "a click on the logo opens the publisher's site" \
     grep -qxF "$publisher_url" "$work/browser.log"
 
 click_at 535 1
-sleep 0.7
+sleep 1 # proves the program runs on in that time
 check "a click above the hot-spot, on the bar, does not close" alive "$app"
 
 started=$SECONDS
@@ -127,56 +139,50 @@ pids=()
 # Two fixtures between the same sides read the same in the first two rows; the feed is the
 # fixture file, served as it is at every fetch.
 mkdir -p "$work/twins/rss"
+touch "$work/twins.log" # no request yet, until the first is logged
 cp "$(dirname "$0")/../data/twins.xml" "$work/twins/rss/livescores.xml"
 start_server "$work/twins.port" \
     "$servers" files "$work/twins" "$work/twins.port" "$work/twins.log"
 fetches() { grep -c 'GET /rss/livescores.xml' "$work/twins.log" || true; }
 fetched() { test "$(fetches)" -ge "$1"; }
-details() { # name
-    screenshot "$1-screen"
-    crop "$1-screen" 528x62+$((wx + 11))+$((wy + 90)) "$1"
-}
 
 # This build refreshes every 5 seconds rather than 30, so that the test need not wait.
 start_program "$QUICK_REFRESH_PROGRAM"
 wait_for 10 fetched 1
-sleep 1
-details twins-first
+wait_for 10 details_shown twins-first || true
 click_at 250 60
-details twins-second
 check "the second of two rows that read the same shows its own match" \
-    differs twins-first twins-second
+    wait_for 5 details_are twins-second differs twins-first
 
 launches=$(wc -l <"$work/browser.log")
+launched() { test "$(wc -l <"$work/browser.log")" -gt "$launches"; }
 move_to 510 166
 xdotool click --repeat 2 --delay 120 1
-wait_for 5 test "$(wc -l <"$work/browser.log")" -gt "$launches" || true
-sleep 1.5 # time enough for a second launch to show
+wait_for 5 launched || true
+sleep 1.5 # proves no second launch follows in that time
 check "a double click on the logo runs the browser once" \
     test "$(wc -l <"$work/browser.log")" -eq $((launches + 1))
 
 # Each step below fits between two refreshes.
 check "the feed is fetched again at the next refresh" wait_for 10 fetched $(($(fetches) + 1))
-sleep 0.5
+sleep 0.5 # proves the details do not change as the refreshed feed comes in
 details twins-refreshed
 check "the second of two rows that read the same stays chosen across a refresh" \
     same twins-second twins-refreshed
 xdotool key Down
-sleep 0.3
-details twins-third
-check "after the refresh, Down moves the selection on" differs twins-refreshed twins-third
+check "after the refresh, Down moves the selection on" \
+    wait_for 5 details_are twins-third differs twins-refreshed
 xdotool key Up
-sleep 0.3
-details twins-up
-check "and Up back to the second" same twins-second twins-up
+check "and Up back to the second" wait_for 5 details_are twins-up same twins-second
 
 # --- A feed that never answers: closing during the load -----------------------------------
 kill "${pids[@]}" 2>/dev/null || true
 wait 2>/dev/null || true
 pids=()
-start_server "$work/silent.port" "$servers" silent "$work/silent.port"
+start_server "$work/silent.port" "$servers" silent "$work/silent.port" "$work/silent.log"
 start_program
-sleep 2 # the start-up load is now waiting for the feed
+# The start-up load is waiting for the feed once the server holds its connection.
+wait_for 10 test -s "$work/silent.log" || true
 check "the program runs while its load waits" alive "$app"
 click_at 535 9
 wait_for 1 dead "$app" || true

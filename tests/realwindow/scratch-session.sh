@@ -14,11 +14,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Runs a command every 0.05 s until it succeeds; fails once the whole seconds given are up.
+# The clock is read to the microsecond: a bound of one second is never cut short by a tick.
 wait_for() { # seconds, command...
-    local deadline=$((SECONDS + $1))
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
     until "$@"; do
-        ((SECONDS < deadline)) || return 1
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.05
     done
 }
