@@ -1,9 +1,9 @@
 #include "feedtesting.h"
 
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +21,18 @@ QStringList rowsOf(const Toolkit::ListBox &list)
     for (int i = 0; i < list.count(); ++i)
         rows << list.item(i)->text();
     return rows;
+}
+
+QList<WrittenPath> writtenPaths()
+{
+    return {
+        { "%20", QStringLiteral("/my%20feed.xml"), QStringLiteral("/my%20feed.xml") },
+        { "space", QStringLiteral("/my feed.xml"), QStringLiteral("/my%20feed.xml") },
+        { "non-ASCII path", QStringLiteral("/caf\u00e9/live.xml"),
+            QStringLiteral("/caf%C3%A9/live.xml") },
+        { "space in the query", QStringLiteral("/live.xml?team=Sri Lanka"),
+            QStringLiteral("/live.xml?team=Sri%20Lanka") },
+    };
 }
 
 void FeedWindow::userSelects(int row)
