@@ -1,3 +1,4 @@
+#include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 
 #include "httptestserver.h"
@@ -148,6 +149,8 @@ private slots:
     void programHandsOverToTheRunningOne();
     void programAloneWithoutABus_data();
     void programAloneWithoutABus();
+    void sessionBusSettled_data();
+    void sessionBusSettled();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -371,6 +374,41 @@ void TestSingleInstance::programAloneWithoutABus()
     // And says nothing of a bus.
     QCOMPARE(first.process().readAllStandardError(), QByteArray());
     QCOMPARE(second.process().readAllStandardError(), QByteArray());
+}
+
+void TestSingleInstance::sessionBusSettled_data()
+{
+    QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
+    QTest::addColumn<bool>("busInRuntimeDir");
+    QTest::addColumn<QString>("settled"); // BUS and RUNTIME as above
+
+    QTest::newRow("no bus at all") << QByteArray() << false << "disabled:";
+    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false << "disabled:";
+    QTest::newRow("settled before") << QByteArray("disabled:") << false << "disabled:";
+    QTest::newRow("a bus that answers") << QByteArray("BUS") << false << "BUS";
+    QTest::newRow("autolaunch, then a bus that answers")
+        << QByteArray("autolaunch:;BUS") << false << "BUS";
+    QTest::newRow("runtime dir's bus") << QByteArray() << true << "unix:path=RUNTIME/bus";
+}
+
+void TestSingleInstance::sessionBusSettled()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, busInRuntimeDir);
+    QFETCH(QString, settled);
+
+    const QTemporaryDir runtimeDir;
+    PrivateBus bus(busInRuntimeDir ? runtimeDir.filePath("bus") : QString());
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    const ScopedVariable given(
+        "DBUS_SESSION_BUS_ADDRESS", QByteArray(address).replace("BUS", bus.address().toUtf8()));
+    Desktop::settleSessionBus();
+    QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+        settled.replace("BUS", bus.address()).replace("RUNTIME", runtimeDir.path()));
+    // What is settled is what the program's own look for the bus finds.
+    QDBusConnection found = Desktop::SingleInstance::sessionBus();
+    QCOMPARE(found.isConnected(), settled != "disabled:");
+    QDBusConnection::disconnectFromBus(found.name());
 }
 
 QTEST_MAIN(TestSingleInstance)

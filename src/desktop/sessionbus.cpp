@@ -11,6 +11,9 @@ namespace Desktop {
 
 namespace {
 
+// An address of no transport: the bus libraries fail on it at once, and launch nothing.
+const QString noBus = QStringLiteral("disabled:");
+
 // A path as a D-Bus address value: bytes outside a few safe ones as %xx.
 QString escapedForAddress(const QString &path)
 {
@@ -25,6 +28,12 @@ QString escapedForAddress(const QString &path)
     return escaped;
 }
 
+// "autolaunch:" starts a bus daemon; "disabled:" is how this program says there is no bus.
+bool namesNoRunningBus(const QString &entry)
+{
+    return entry.startsWith(u"autolaunch:") || entry.startsWith(noBus);
+}
+
 } // namespace
 
 QString sessionBusAddress()
@@ -32,7 +41,7 @@ QString sessionBusAddress()
     const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (!given.isEmpty()) {
         QStringList usable = given.split(u';', Qt::SkipEmptyParts);
-        usable.removeIf([](const QString &entry) { return entry.startsWith(u"autolaunch:"); });
+        usable.removeIf(namesNoRunningBus);
         return usable.join(u';');
     }
     // Where a per-user bus (systemd's) listens, found the same way libdbus finds it.
@@ -41,6 +50,14 @@ QString sessionBusAddress()
         !runtimeDir.isEmpty() && QFileInfo::exists(socket))
         return QStringLiteral("unix:path=") + escapedForAddress(socket);
     return {};
+}
+
+void settleSessionBus()
+{
+    const QString address = sessionBusAddress();
+    const QString settled = address.isEmpty() ? noBus : address;
+    if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") != settled)
+        qputenv("DBUS_SESSION_BUS_ADDRESS", settled.toUtf8());
 }
 
 } // namespace Desktop
