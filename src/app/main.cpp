@@ -44,7 +44,8 @@ int main(int argc, char *argv[])
     if (commandLine.verbose())
         QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
     // Before the toolkit, whose accessibility bridge reaches for the session bus as the window
-    // first shows: it would launch a bus where there is none.
+    // first shows: it would launch a bus where there is none, and wait for one that does not
+    // answer.
     Desktop::settleSessionBus();
     // Read before the toolkit takes them from the environment.
     const QVariantMap platformData = Desktop::SingleInstance::platformDataFromEnvironment();

@@ -1,6 +1,9 @@
 #include "desktop/sessionbus.h"
 
 #include <QByteArrayView>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -52,10 +55,34 @@ QString sessionBusAddress()
     return {};
 }
 
+bool busAnswers(const QString &address, std::chrono::milliseconds timeout)
+{
+    // Opened as a peer: QtDBus connects to a peer without waiting for its greeting, where it
+    // would wait for a bus's, unbounded. Hello, a bus client's first call, is then answered by
+    // a bus that runs, within the call's timeout.
+    static const QString name = QStringLiteral("stumpticker-bus-check");
+    bool answered = false;
+    {
+        const QDBusConnection peer = QDBusConnection::connectToPeer(address, name);
+        if (peer.isConnected()) {
+            QDBusPendingCall hello = peer.asyncCall(
+                QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                    QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+                    QStringLiteral("Hello")),
+                int(timeout.count()));
+            hello.waitForFinished();
+            answered = !hello.isError();
+        }
+    }
+    QDBusConnection::disconnectFromPeer(name);
+    return answered;
+}
+
 void settleSessionBus()
 {
     const QString address = sessionBusAddress();
-    const QString settled = address.isEmpty() ? noBus : address;
+    const QString settled
+        = !address.isEmpty() && busAnswers(address, sessionBusAnswerTime) ? address : noBus;
     if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") != settled)
         qputenv("DBUS_SESSION_BUS_ADDRESS", settled.toUtf8());
 }
