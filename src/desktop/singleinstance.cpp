@@ -120,13 +120,15 @@ SingleInstance::Start SingleInstance::start(
     request << m_serviceName << doNotQueue;
     const QDBusMessage claimed
         = m_bus.call(request, QDBus::Block, int(sessionBusAnswerTime.count()));
-    const bool answered = claimed.type() == QDBusMessage::ReplyMessage;
-    if (const uint outcome = answered ? claimed.arguments().value(0).toUInt() : 0;
+    if (claimed.type() != QDBusMessage::ReplyMessage) {
+        // The bus may still grant the name once past the bound: this window keeps serving, so
+        // that a later start that finds the name finds it.
+        return Start::Alone;
+    }
+    if (const uint outcome = claimed.arguments().value(0).toUInt();
         outcome == primaryOwner || outcome == alreadyOwner)
         return Start::First;
     m_bus.unregisterObject(m_objectPath);
-    if (!answered)
-        return Start::Alone;
 
     QDBusMessage call;
     if (address) {
