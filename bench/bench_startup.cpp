@@ -1,12 +1,14 @@
 // Start-up: from process start to the window's first paint, and to the end of the first load
 // from a feed that answers at once. Run without arguments it serves the feed and starts
 // itself again and again as a fresh process; each child runs the program's own main(), with
-// clocks around it, and reports its times on one line.
+// clocks around it, and reports its times on one line. Then the same to the first paint
+// without a session bus, and on a session bus that takes connections and answers nothing.
 
 #include "addresses.h"
 #include "app/application.h"
 #include "app/settings.h"
 #include "desktop/scorenotices.h"
+#include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 #include "ui/scorewindow.h"
 
@@ -16,8 +18,10 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -34,6 +38,7 @@ struct Milestones
 {
     double start = -1; // from /proc/self/stat
     double main = -1;
+    double settled = -1;
     double application = -1;
     double configured = -1;
     double claimed = -1;
@@ -101,6 +106,8 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.main = mainAt;
     times.start = processStartBootMs();
 
+    Desktop::settleSessionBus();
+    times.settled = bootTimeMs();
     QApplication application(argc, argv);
     times.application = bootTimeMs();
     App::configure(application);
@@ -119,11 +126,91 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     times.shown = bootTimeMs();
     const int status = application.exec();
 
-    std::printf("milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f\n",
-        times.start, times.main, times.application, times.configured, times.claimed,
+    std::printf(
+        "milestones %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.0f\n",
+        times.start, times.main, times.settled, times.application, times.configured, times.claimed,
         times.constructed, times.shown, times.paint, times.tick, times.loaded, times.paintCpu,
         times.paintWait, times.paintFaults);
     return status;
+}
+
+// One child run in the environment given; its milestones, and when it was spawned.
+std::pair<Milestones, double> runChild(
+    const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const double spawnAt = bootTimeMs();
+    process.start(QCoreApplication::applicationFilePath(), QStringList { "--child" } + arguments);
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished();
+        qFatal("a start-up run did not finish");
+    }
+    const QList<QByteArray> line = process.readAllStandardOutput().trimmed().split(' ');
+    if (line.size() != 15 || line.first() != "milestones")
+        qFatal("a start-up run reported nothing");
+    Milestones t;
+    double *fields[] = { &t.start, &t.main, &t.settled, &t.application, &t.configured, &t.claimed,
+        &t.constructed, &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu, &t.paintWait,
+        &t.paintFaults };
+    for (int i = 0; i < 14; ++i)
+        *fields[i] = line.at(i + 1).toDouble();
+    if (t.paint < 0)
+        qFatal("a start-up run saw no paint");
+    return { t, spawnAt };
+}
+
+// A session bus daemon of the bench's own, stopped (SIGSTOP) while it lives: the kernel still
+// queues connections to it, and nothing answers them, as on a hung desktop session.
+class StoppedBus
+{
+public:
+    StoppedBus()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--config-file=" STUMPTICKER_SESSION_BUS_CONF),
+                QStringLiteral("--nofork"), QStringLiteral("--print-address=1") });
+        if (!m_daemon.waitForStarted())
+            qFatal("cannot start dbus-daemon");
+        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(10'000)) { }
+        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+        if (m_address.isEmpty())
+            qFatal("the private session bus did not start");
+        ::kill(pid_t(m_daemon.processId()), SIGSTOP);
+    }
+    ~StoppedBus()
+    {
+        ::kill(pid_t(m_daemon.processId()), SIGCONT);
+        m_daemon.terminate();
+        m_daemon.waitForFinished();
+    }
+    StoppedBus(const StoppedBus &) = delete;
+    StoppedBus &operator=(const StoppedBus &) = delete;
+
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+// The first paint, and the settling of the session bus before it, in the environment given:
+// medians of fresh processes that end at their first paint.
+std::pair<double, double> paintIn(const QProcessEnvironment &environment)
+{
+    // No feed is read before the first paint: one that refuses does.
+    const QStringList arguments { QStringLiteral("http://127.0.0.1:9/"),
+        QStringLiteral("--exit-at-paint") };
+    std::vector<double> paint;
+    std::vector<double> settled;
+    for (int run = 0; run < childRuns; ++run) {
+        const Milestones t = runChild(arguments, environment).first;
+        paint.push_back(t.paint - t.start);
+        settled.push_back(t.settled - t.main);
+    }
+    return { median(paint), median(settled) };
 }
 
 int drive(int argc, char *argv[])
@@ -134,34 +221,18 @@ int drive(int argc, char *argv[])
 
     std::map<QString, std::vector<double>> figures;
     for (int run = 0; run < childRuns; ++run) {
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const double spawnAt = bootTimeMs();
-        process.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--child"), server.url().toString() });
-        if (!process.waitForFinished(20'000)) {
-            process.kill();
-            process.waitForFinished();
-            qFatal("a start-up run did not finish");
-        }
-        const QList<QByteArray> line = process.readAllStandardOutput().trimmed().split(' ');
-        if (line.size() != 14 || line.first() != "milestones")
-            qFatal("a start-up run reported nothing");
-        Milestones t;
-        double *fields[] = { &t.start, &t.main, &t.application, &t.configured, &t.claimed,
-            &t.constructed, &t.shown, &t.paint, &t.tick, &t.loaded, &t.paintCpu, &t.paintWait,
-            &t.paintFaults };
-        for (int i = 0; i < 13; ++i)
-            *fields[i] = line.at(i + 1).toDouble();
-        if (t.paint < 0 || t.loaded < 0)
-            qFatal("a start-up run saw no paint or no load");
+        const auto [t, spawnAt]
+            = runChild({ server.url().toString() }, QProcessEnvironment::systemEnvironment());
+        if (t.loaded < 0)
+            qFatal("a start-up run saw no load");
         figures["paint"].push_back(t.paint - t.start);
         figures["spawnPaint"].push_back(t.paint - spawnAt);
         figures["paintCpu"].push_back(t.paintCpu);
         figures["paintWait"].push_back(t.paintWait);
         figures["paintFaults"].push_back(t.paintFaults);
         figures["main"].push_back(t.main - t.start);
-        figures["application"].push_back(t.application - t.main);
+        figures["settled"].push_back(t.settled - t.main);
+        figures["application"].push_back(t.application - t.settled);
         figures["configured"].push_back(t.configured - t.application);
         figures["claimed"].push_back(t.claimed - t.configured);
         figures["constructed"].push_back(t.constructed - t.claimed);
@@ -188,6 +259,8 @@ int drive(int argc, char *argv[])
         "ms");
     report(QStringLiteral("  page faults that read the disk"), median(figures["paintFaults"]), "");
     report(QStringLiteral("  process start to main()"), median(figures["main"]), "ms");
+    report(QStringLiteral("  session bus settled (does it answer?)"), median(figures["settled"]),
+        "ms");
     report(QStringLiteral("  QApplication"), median(figures["application"]), "ms");
     report(QStringLiteral("  App::configure"), median(figures["configured"]), "ms");
     report(
@@ -202,6 +275,26 @@ int drive(int argc, char *argv[])
     report(QStringLiteral("  tick to first load complete"), median(figures["tickToLoaded"]), "ms");
     std::printf("  (process start is read from /proc/self/stat, in steps of %ld ms)\n",
         1000 / sysconf(_SC_CLK_TCK));
+
+    // No bus: neither an address nor a bus in the runtime folder.
+    const QTemporaryDir emptyRuntime;
+    QProcessEnvironment noBus = QProcessEnvironment::systemEnvironment();
+    noBus.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    noBus.insert(QStringLiteral("XDG_RUNTIME_DIR"), emptyRuntime.path());
+    const auto [noBusPaint, noBusSettled] = paintIn(noBus);
+    const StoppedBus stoppedBus;
+    QProcessEnvironment onStoppedBus = noBus;
+    onStoppedBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), stoppedBus.address());
+    const auto [stoppedPaint, stoppedSettled] = paintIn(onStoppedBus);
+    heading(QStringLiteral("Start-up beside the session bus on the %1 platform, median of %2 "
+                           "fresh processes, ms")
+                .arg(platform)
+                .arg(childRuns));
+    report(QStringLiteral("process start to first paint, no session bus"), noBusPaint, "ms");
+    report(QStringLiteral("  session bus settled (none there)"), noBusSettled, "ms");
+    report(
+        QStringLiteral("process start to first paint, a stopped session bus"), stoppedPaint, "ms");
+    report(QStringLiteral("  session bus settled (no answer in time)"), stoppedSettled, "ms");
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/listbox.h"
 #include "ui/scorewindow.h"
 
+#include "feedtesting.h"
 #include "httptestserver.h"
 #include "testmain.h"
 
@@ -77,6 +78,8 @@ private slots:
     void programSaysWhatBecameOfItsLoads();
     void programTakesTheAddressAsItsArgument_data();
     void programTakesTheAddressAsItsArgument();
+    void programAsksForTheAddressEncoded_data();
+    void programAsksForTheAddressEncoded();
     void manualPageSaysWhatTheProgramSays();
 };
 
@@ -466,6 +469,33 @@ void TestCommandLine::programTakesTheAddressAsItsArgument()
     QFile settings(home.settingsFile());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), "feed=" + server.url("/from-settings").toEncoded() + "\n");
+}
+
+void TestCommandLine::programAsksForTheAddressEncoded_data()
+{
+    QTest::addColumn<QString>("written"); // path and query, as given after the server's address
+    QTest::addColumn<QString>("requested");
+    for (const WrittenPath &path : writtenPaths())
+        QTest::newRow(path.name) << path.written << path.requested;
+}
+
+void TestCommandLine::programAsksForTheAddressEncoded()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, requested);
+
+    HttpTestServer server;
+    server.serve(requested, "<rss><channel/></rss>");
+    const SettingsHome home;
+    QProcess process;
+    process.setProcessEnvironment(home.programEnvironment());
+    process.start(
+        program, { "--feed", QStringLiteral("http://127.0.0.1:%1").arg(server.port()) + written });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount(requested), 1, 15'000);
+    QCOMPARE(server.totalRequests(), 1);
+    process.kill();
+    QVERIFY(process.waitForFinished(10'000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
 }
 
 void TestCommandLine::manualPageSaysWhatTheProgramSays()

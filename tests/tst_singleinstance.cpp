@@ -1,3 +1,4 @@
+#include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 
 #include "httptestserver.h"
@@ -6,6 +7,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <csignal>
 #include <future>
 
 using Start = Desktop::SingleInstance::Start;
@@ -45,6 +48,7 @@ public:
     }
     ~PrivateBus()
     {
+        resume();
         m_daemon.terminate();
         m_daemon.waitForFinished(10'000);
     }
@@ -52,6 +56,10 @@ public:
     PrivateBus &operator=(const PrivateBus &) = delete;
 
     QString address() const { return m_address; }
+    // Stops the daemon (SIGSTOP): it still accepts connections, as the kernel queues them,
+    // and answers nothing, as a hung bus does.
+    void stop() { ::kill(pid_t(m_daemon.processId()), SIGSTOP); }
+    void resume() { ::kill(pid_t(m_daemon.processId()), SIGCONT); }
     // A connection of the test's own to this bus, named for this bus and use.
     QDBusConnection connect(const QString &name) const
     {
@@ -153,6 +161,9 @@ private slots:
     void programHandsOverToTheRunningOne();
     void programAloneWithoutABus_data();
     void programAloneWithoutABus();
+    void sessionBusSettled_data();
+    void sessionBusSettled();
+    void programOpensAtOnceOnAStoppedBus();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -376,6 +387,81 @@ void TestSingleInstance::programAloneWithoutABus()
     // And says nothing of a bus.
     QCOMPARE(first.process().readAllStandardError(), QByteArray());
     QCOMPARE(second.process().readAllStandardError(), QByteArray());
+}
+
+void TestSingleInstance::sessionBusSettled_data()
+{
+    QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
+    QTest::addColumn<bool>("busInRuntimeDir");
+    QTest::addColumn<bool>("stopped"); // the private bus answers nothing
+    QTest::addColumn<QString>("settled"); // BUS and RUNTIME as above
+
+    QTest::newRow("no bus at all") << QByteArray() << false << false << "disabled:";
+    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false << false << "disabled:";
+    QTest::newRow("unreachable") << QByteArray("unix:path=/nonexistent/bus") << false << false
+                                 << "disabled:";
+    QTest::newRow("settled before") << QByteArray("disabled:") << false << false << "disabled:";
+    QTest::newRow("a bus that answers") << QByteArray("BUS") << false << false << "BUS";
+    QTest::newRow("autolaunch, then a bus that answers")
+        << QByteArray("autolaunch:;BUS") << false << false << "BUS";
+    QTest::newRow("runtime dir's bus") << QByteArray() << true << false << "unix:path=RUNTIME/bus";
+    QTest::newRow("a stopped bus") << QByteArray("BUS") << false << true << "disabled:";
+    QTest::newRow("a stopped bus in the runtime dir")
+        << QByteArray() << true << true << "disabled:";
+}
+
+void TestSingleInstance::sessionBusSettled()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, busInRuntimeDir);
+    QFETCH(bool, stopped);
+    QFETCH(QString, settled);
+
+    const QTemporaryDir runtimeDir;
+    PrivateBus bus(busInRuntimeDir ? runtimeDir.filePath("bus") : QString());
+    if (stopped)
+        bus.stop();
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    const ScopedVariable given(
+        "DBUS_SESSION_BUS_ADDRESS", QByteArray(address).replace("BUS", bus.address().toUtf8()));
+    Desktop::settleSessionBus();
+    QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+        settled.replace("BUS", bus.address()).replace("RUNTIME", runtimeDir.path()));
+    // What is settled is what the program's own look for the bus finds.
+    QDBusConnection found = Desktop::SingleInstance::sessionBus();
+    QCOMPARE(found.isConnected(), settled != "disabled:");
+    QDBusConnection::disconnectFromBus(found.name());
+}
+
+void TestSingleInstance::programOpensAtOnceOnAStoppedBus()
+{
+    HttpTestServer server;
+    server.serve("/feed", feed);
+    // The window starts its first load a second after it shows: the time to the load is the
+    // time to the window and that second.
+    const auto timeToFirstLoad = [&server](const QProcessEnvironment &environment) {
+        const int before = server.requestCount("/feed");
+        QElapsedTimer clock;
+        clock.start();
+        ProgramRun run(environment, { "--feed", server.url("/feed").toString() });
+        const bool loaded
+            = QTest::qWaitFor([&] { return server.requestCount("/feed") > before; }, 60'000);
+        return loaded ? clock.elapsed() : -1;
+    };
+    const qint64 withoutABus = timeToFirstLoad(programEnvironment());
+
+    // A bus that takes the connection and never answers it.
+    PrivateBus bus;
+    bus.stop();
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    const qint64 onTheStoppedBus = timeToFirstLoad(environment);
+    qInfo("first load %lld ms after start without a bus, %lld ms on a stopped bus", withoutABus,
+        onTheStoppedBus);
+    QVERIFY(withoutABus > 0);
+    QVERIFY(onTheStoppedBus > 0);
+    // The window opens within a second, as it does without a bus.
+    QCOMPARE_LT(onTheStoppedBus, withoutABus + 1000);
 }
 
 STUMPTICKER_TEST_MAIN(TestSingleInstance)

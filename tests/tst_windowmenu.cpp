@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/commandline.h"
 #include "app/settings.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -71,6 +73,10 @@ private slots:
     void unsavedAddressIsUsedAndSaidSo();
     void drops_data();
     void drops();
+    void dialogGivesTheAddressBack_data();
+    void dialogGivesTheAddressBack();
+    void dropsOfEncodedAddresses_data();
+    void dropsOfEncodedAddresses();
     void progressLineMessagesFitOnOneLine();
 
 private:
@@ -86,6 +92,14 @@ private:
     Ui::FeedDialog *openDialog();
     // Drags data over the details box and drops it there; true when the window took it.
     bool dropOnWindow(const QMimeData &data);
+    // The same, the way the window system hands a drop over: to the window, which passes it
+    // to the control under the pointer and on to the one that takes drops.
+    bool dropThroughWindow(const QMimeData &data);
+    // The loopback server's address, with no path.
+    QString serverAddress() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_server->port());
+    }
     QByteArray settingsText() const;
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -174,6 +188,23 @@ bool TestWindowMenu::dropOnWindow(const QMimeData &data)
         return false;
     QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(m_form.get(), &drop);
+    return drop.isAccepted();
+}
+
+bool TestWindowMenu::dropThroughWindow(const QMimeData &data)
+{
+    QWindow *window = m_form->windowHandle();
+    const QPoint at = inWindow(c->scoreDetails, c->scoreDetails->rect().center());
+    constexpr Qt::DropActions offered = Qt::CopyAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+    move.setAccepted(true);
+    QApplication::sendEvent(window, &move);
+    QDropEvent drop(at, offered, &data, Qt::NoButton, {});
+    QApplication::sendEvent(window, &drop);
     return drop.isAccepted();
 }
 
@@ -683,6 +714,113 @@ void TestWindowMenu::drops()
     QVERIFY(loads.wait(10'000));
     QCOMPARE(rowsOf(*c->matchList), oneRow);
     QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
+}
+
+void TestWindowMenu::dialogGivesTheAddressBack_data()
+{
+    QTest::addColumn<QString>("written"); // path and query, after the server's address
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("typed"); // else given with --feed, shown by the dialog and kept
+
+    for (const WrittenPath &path : writtenPaths()) {
+        QTest::addRow("%s, from the command line", path.name)
+            << path.written << path.requested << false;
+        QTest::addRow("%s, typed", path.name) << path.written << path.requested << true;
+    }
+}
+
+void TestWindowMenu::dialogGivesTheAddressBack()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, requested);
+    QFETCH(bool, typed);
+    const QString given = serverAddress() + written;
+    m_server->serve(requested, testData("one.xml"));
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    if (typed) {
+        loadThreeMatches();
+    } else {
+        App::CommandLine commandLine;
+        QCOMPARE(
+            commandLine.parse({ "stumpticker", "--feed", given }), App::CommandLine::Outcome::Run);
+        m_form->useFeedAddress(Feed::FeedAddress(commandLine.feed().value()));
+        QVERIFY(loads.wait(10'000));
+        QCOMPARE(m_server->requestCount(requested), 1);
+    }
+
+    Ui::FeedDialog *dialog = openDialog();
+    QVERIFY(dialog);
+    if (typed) {
+        dialog->field().selectAll();
+        QTest::keyClick(&dialog->field(), Qt::Key_Backspace);
+        // Key by key; a letter beyond ASCII as a keyboard layout or compose key gives it.
+        for (const QChar character : given) {
+            if (character.unicode() < 0x80)
+                QTest::keyClick(&dialog->field(), character.toLatin1());
+            else
+                QTest::sendKeyEvent(
+                    QTest::Click, &dialog->field(), Qt::Key_unknown, QString(character), {});
+        }
+        QCOMPARE(dialog->field().text(), given);
+    } else {
+        // As the server is asked for it: what was encoded stays encoded.
+        QCOMPARE(dialog->field().text(), serverAddress() + requested);
+    }
+    QVERIFY(dialog->okButton()->isEnabled());
+    QVERIFY(!dialog->message().isVisible());
+    loads.clear();
+    QTest::keyClick(&dialog->field(), Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(loads.wait(10'000));
+    QCOMPARE(m_server->requestCount(requested), typed ? 1 : 2);
+    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    QCOMPARE(settingsText(), "feed=" + (serverAddress() + requested).toUtf8() + "\n");
+
+    // Opened again, it shows the address as it did before.
+    QVERIFY(openDialog() == dialog);
+    QCOMPARE(dialog->field().text(), serverAddress() + requested);
+    QVERIFY(dialog->okButton()->isEnabled());
+}
+
+void TestWindowMenu::dropsOfEncodedAddresses_data()
+{
+    QTest::addColumn<QString>("written"); // path and query, after the server's address
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<bool>("fromBrowser"); // else text alone, as an editor drags a selection
+
+    for (const WrittenPath &path : writtenPaths()) {
+        QTest::addRow("%s, a browser's link", path.name) << path.written << path.requested << true;
+        QTest::addRow("%s, text", path.name) << path.written << path.requested << false;
+    }
+}
+
+void TestWindowMenu::dropsOfEncodedAddresses()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, requested);
+    QFETCH(bool, fromBrowser);
+    m_server->serve(requested, testData("one.xml"));
+    loadThreeMatches();
+
+    QMimeData data;
+    if (fromBrowser) {
+        // A link as browsers drag it: its address encoded, in the URI list (lines ending in
+        // CR LF) and as the text beside it.
+        const QByteArray link = (serverAddress() + requested).toUtf8();
+        data.setData("text/uri-list", link + "\r\n");
+        data.setData("text/plain;charset=utf-8", link);
+        data.setData("text/plain", link);
+    } else {
+        data.setData("text/plain", (serverAddress() + written).toUtf8());
+    }
+    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QVERIFY(dropThroughWindow(data));
+    QVERIFY(loads.wait(10'000));
+    QCOMPARE(m_server->requestCount(requested), 1);
+    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
+    QCOMPARE(settingsText(), "feed=" + (serverAddress() + requested).toUtf8() + "\n");
 }
 
 void TestWindowMenu::progressLineMessagesFitOnOneLine()

@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "app/settings.h"
 #include "app/windowplace.h"
+#include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 #include "toolkit/timer.h"
 #include "ui/scorewindow.h"
@@ -42,6 +43,10 @@ int main(int argc, char *argv[])
     // QT_LOGGING_RULES, read after these rules, can still say otherwise.
     if (commandLine.verbose())
         QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
+    // Before the toolkit, whose accessibility bridge reaches for the session bus as the window
+    // first shows: it would launch a bus where there is none, and wait for one that does not
+    // answer.
+    Desktop::settleSessionBus();
     // Read before the toolkit takes them from the environment.
     const QVariantMap platformData = Desktop::SingleInstance::platformDataFromEnvironment();
     QApplication application(argc, argv);

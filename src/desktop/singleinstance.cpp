@@ -4,9 +4,7 @@
 #include "feed/feedaddress.h"
 
 #include <QDBusAbstractAdaptor>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDBusReply>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QWidget>
@@ -23,6 +21,10 @@ const QString startupIdKey = QStringLiteral("desktop-startup-id");
 // A running start that does not answer in this time is taken for gone, and this one opens
 // its own window.
 constexpr int handOverTimeoutMs = 5000;
+// RequestName's flag and answers, as the bus names them.
+constexpr uint doNotQueue = 0x4;
+constexpr uint primaryOwner = 1;
+constexpr uint alreadyOwner = 4;
 
 // "org.example.stumpticker" is served at "/org/example/stumpticker".
 QString objectPathOf(const QString &serviceName)
@@ -110,15 +112,23 @@ SingleInstance::Start SingleInstance::start(
     // Served before the name is claimed, so that no later start finds the name without it.
     if (!m_bus.registerObject(m_objectPath, this, QDBusConnection::ExportAdaptors))
         return Start::Alone;
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> claimed
-        = m_bus.interface()->registerService(m_serviceName,
-            QDBusConnectionInterface::DontQueueService,
-            QDBusConnectionInterface::DontAllowReplacement);
-    if (claimed.isValid() && claimed.value() == QDBusConnectionInterface::ServiceRegistered)
+    // Asked with the same bound as the bus's first answer: a bus slower than that counts as
+    // none, and the window opens at once all the same.
+    QDBusMessage request = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("RequestName"));
+    request << m_serviceName << doNotQueue;
+    const QDBusMessage claimed
+        = m_bus.call(request, QDBus::Block, int(sessionBusAnswerTime.count()));
+    if (claimed.type() != QDBusMessage::ReplyMessage) {
+        // The bus may still grant the name once past the bound: this window keeps serving, so
+        // that a later start that finds the name finds it.
+        return Start::Alone;
+    }
+    if (const uint outcome = claimed.arguments().value(0).toUInt();
+        outcome == primaryOwner || outcome == alreadyOwner)
         return Start::First;
     m_bus.unregisterObject(m_objectPath);
-    if (!claimed.isValid())
-        return Start::Alone;
 
     QDBusMessage call;
     if (address) {

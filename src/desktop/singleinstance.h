@@ -40,7 +40,8 @@ public:
     // startup id, read before the toolkit takes them from the environment.
     static QVariantMap platformDataFromEnvironment();
 
-    // Claims the name, or hands the address and platform data to the start that owns it.
+    // Claims the name, or hands the address and platform data to the start that owns it. A
+    // bus that does not answer the claim within sessionBusAnswerTime counts as none.
     Start start(const std::optional<QUrl> &address, const QVariantMap &platformData);
 
 signals:

@@ -53,7 +53,7 @@ void FeedDialog::start(const QUrl &addressInUse)
 {
     m_buttons->setStandardButtons(askButtons);
     m_field->setReadOnly(false);
-    m_field->setText(addressInUse.toString());
+    m_field->setText(Feed::editableAddress(addressInUse));
     m_field->selectAll();
     m_field->setFocus();
     check();
@@ -106,7 +106,7 @@ void FeedDialog::accept()
 void FeedDialog::reportNotSaved(const QUrl &address, const QString &reason)
 {
     // In use already: what is left is to tell the user, and let them close the dialog.
-    m_field->setText(address.toString());
+    m_field->setText(Feed::editableAddress(address));
     m_field->setReadOnly(true);
     m_buttons->setStandardButtons(QDialogButtonBox::Close);
     say(Texts::settingsNotSavedText(reason));

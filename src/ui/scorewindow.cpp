@@ -235,10 +235,11 @@ void ScoreWindow::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
     // A browser drags a link as a URI list with its text beside; a file manager only the
-    // list; an editor only text, of which the first line counts.
+    // list; an editor only text, of which the first line counts. The list's address is read
+    // as it came, encoded.
     QString text;
     if (data->hasUrls() && !data->urls().isEmpty())
-        text = data->urls().constFirst().toString();
+        text = data->urls().constFirst().toString(QUrl::FullyEncoded);
     else if (data->hasText())
         text = data->text().trimmed().section(u'\n', 0, 0);
     event->acceptProposedAction();

@@ -23,6 +23,18 @@ QStringList rowsOf(const Toolkit::ListBox &list)
     return rows;
 }
 
+QList<WrittenPath> writtenPaths()
+{
+    return {
+        { "%20", QStringLiteral("/my%20feed.xml"), QStringLiteral("/my%20feed.xml") },
+        { "space", QStringLiteral("/my feed.xml"), QStringLiteral("/my%20feed.xml") },
+        { "non-ASCII path", QStringLiteral("/caf\u00e9/live.xml"),
+            QStringLiteral("/caf%C3%A9/live.xml") },
+        { "space in the query", QStringLiteral("/live.xml?team=Sri Lanka"),
+            QStringLiteral("/live.xml?team=Sri%20Lanka") },
+    };
+}
+
 void FeedWindow::userSelects(int row)
 {
     c.matchList->scrollToItem(c.matchList->item(row));

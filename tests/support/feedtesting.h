@@ -59,6 +59,18 @@ Q_DECLARE_METATYPE(Shown)
 Shown listed(
     const QStringList &rows, const QString &details, const QString &banner = Texts::doneBanner);
 
+// A feed's path and query as people write them and pages link them, and as the server must
+// be asked for them: percent-encoded, as a browser sends them.
+struct WrittenPath
+{
+    const char *name;
+    QString written;
+    QString requested;
+};
+// A space, an encoded space and letters beyond ASCII, each of which an address must keep
+// through the command line, the feed address dialog and a drop.
+QList<WrittenPath> writtenPaths();
+
 // Receives the addresses that the desktop would have opened.
 class UrlRecorder : public QObject
 {
