@@ -1,6 +1,7 @@
 #include "feed/feedmodel.h"
 
 #include "feed/feedshape.h"
+#include "feed/followedteams.h"
 #include "texts/texts.h"
 
 #include <algorithm>
@@ -131,7 +132,28 @@ std::optional<ShownMatch> FeedModel::list(const FeedContent &content, bool fetch
     emit countChanged(countText(int(m_rows.size())));
     if (m_rows.isEmpty())
         return std::nullopt;
-    m_chosen = m_chosen.afterLoad(m_rows);
+    m_chosen = chosenInRows();
+    return showChosen();
+}
+
+ChosenMatch FeedModel::chosenInRows() const
+{
+    const ChosenMatch held = m_chosen.afterLoad(m_rows);
+    if (m_chosen.byUser || m_followedTeams.isEmpty())
+        return held;
+    // A followed team's match, once selected, is followed as the user's choice would be;
+    // another match (the first row before any team was followed, or a match that has left
+    // the feed) gives way to a followed team's. Only one row is read while none does.
+    const QString &placed = m_rows.at(held.row);
+    if (m_chosen.text && held.text == placed && firstFollowedRow({ placed }, m_followedTeams))
+        return held;
+    if (const std::optional<qsizetype> followed = firstFollowedRow(m_rows, m_followedTeams))
+        return { *followed, m_rows.at(*followed) };
+    return held;
+}
+
+std::optional<ShownMatch> FeedModel::showChosen()
+{
     emit selectedRowChanged(m_chosen.row);
     const std::optional<ShownMatch> shown = matchAt(m_chosen.row);
     if (!shown)
@@ -162,6 +184,28 @@ bool FeedModel::showMatch(qsizetype row)
 void FeedModel::choose(qsizetype row)
 {
     m_chosen = ChosenMatch::userChose(row, m_rows);
+}
+
+void FeedModel::setFollowedTeams(QStringList teams)
+{
+    m_followedTeams = std::move(teams);
+    if (!hasListed() || m_rows.isEmpty() || isLoading())
+        return;
+    const ChosenMatch chosen = chosenInRows();
+    if (chosen == m_chosen)
+        return;
+    m_chosen = chosen;
+    showChosen();
+}
+
+std::vector<ShownMatch> FeedModel::followedMatches() const
+{
+    std::vector<ShownMatch> matches;
+    for (const qsizetype row : followedRows(m_rows, m_followedTeams)) {
+        if (std::optional<ShownMatch> match = matchAt(row))
+            matches.push_back(std::move(*match));
+    }
+    return matches;
 }
 
 } // namespace Feed
