@@ -1,10 +1,10 @@
 #include "app/commandline.h"
 #include "app/settings.h"
-#include "ui/scorewindow.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "httptestserver.h"
 
@@ -328,7 +328,8 @@ void TestCommandLine::windowWithoutAnAddress()
     const Ui::WindowControls &c = form.controls();
     QCOMPARE(c.progressLine->caption(), whyNone);
     // The whole text shows on the progress line's one line.
-    QVERIFY(c.progressLine->fontMetrics().horizontalAdvance(whyNone) <= c.progressLine->contentsRect().width());
+    QVERIFY(c.progressLine->fontMetrics().horizontalAdvance(whyNone)
+        <= c.progressLine->contentsRect().width());
 
     // The ticks change nothing: no load starts and the line keeps saying why.
     form.onStartupTimer();
@@ -460,7 +461,8 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
              Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
              Texts::feedGoneBanner, Texts::feedBusyBanner(QStringLiteral("14:35")),
              QStringLiteral("Try 'stumpticker --help' for more information."),
-             Texts::notifyMenuText, Texts::noSessionBusText,
+             Texts::notifyMenuText, Texts::notifyEveryChangeText, Texts::notifyMomentsText,
+             Texts::notifyResultsText, Texts::teamsDialogTitle, Texts::noSessionBusText,
              Texts::notificationsUnavailableText.section(u'%', 0, 0).trimmed(),
              Texts::notifySettingNotSavedText.section(u'%', 0, 0).trimmed() })
         QVERIFY2(text.contains(message), qPrintable(message));

@@ -81,7 +81,7 @@ check "F5 reads the feed at once" wait_for 2 test "$(requests "$feed_path")" -gt
 # box: xdotool's --sync waits long for a move to where the pointer already is.)
 xdotool mousemove --sync $((X + 300)) $((Y + 130)) click 3
 /usr/bin/python3 "$here/menureader.py" "Feed Address…" "Refresh Now" "Open Publisher's Site" \
-    "Notify on Score Changes" "About Stumpticker" "Close" || failures=$((failures + 1))
+    "Follow Teams…" "Notify on Score Changes" "About Stumpticker" "Close" || failures=$((failures + 1))
 xdotool key Escape
 check "Escape closes the menu and nothing opens" wait_for 5 test "$(shown)" -eq 1
 kill "$app"
