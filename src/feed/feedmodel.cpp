@@ -35,6 +35,7 @@ void FeedModel::setProgress(const QString &text)
 void FeedModel::setRows(QStringList rows)
 {
     m_rows = std::move(rows);
+    m_followedRows.reset();
     emit rowsChanged(m_rows);
 }
 
@@ -147,9 +148,24 @@ ChosenMatch FeedModel::chosenInRows() const
     const QString &placed = m_rows.at(held.row);
     if (m_chosen.text && held.text == placed && firstFollowedRow({ placed }, m_followedTeams))
         return held;
-    if (const std::optional<qsizetype> followed = firstFollowedRow(m_rows, m_followedTeams))
-        return { *followed, m_rows.at(*followed) };
+    // Of the rows that name a followed team, the first team's first.
+    const std::vector<qsizetype> &followed = followedRowsNow();
+    QStringList candidates;
+    candidates.reserve(qsizetype(followed.size()));
+    for (const qsizetype row : followed)
+        candidates.append(m_rows.at(row));
+    if (const std::optional<qsizetype> first = firstFollowedRow(candidates, m_followedTeams)) {
+        const qsizetype row = followed.at(std::size_t(*first));
+        return { row, m_rows.at(row) };
+    }
     return held;
+}
+
+const std::vector<qsizetype> &FeedModel::followedRowsNow() const
+{
+    if (!m_followedRows)
+        m_followedRows = followedRows(m_rows, m_followedTeams);
+    return *m_followedRows;
 }
 
 std::optional<ShownMatch> FeedModel::showChosen()
@@ -189,6 +205,7 @@ void FeedModel::choose(qsizetype row)
 void FeedModel::setFollowedTeams(QStringList teams)
 {
     m_followedTeams = std::move(teams);
+    m_followedRows.reset();
     if (!hasListed() || m_rows.isEmpty() || isLoading())
         return;
     const ChosenMatch chosen = chosenInRows();
@@ -201,7 +218,7 @@ void FeedModel::setFollowedTeams(QStringList teams)
 std::vector<ShownMatch> FeedModel::followedMatches() const
 {
     std::vector<ShownMatch> matches;
-    for (const qsizetype row : followedRows(m_rows, m_followedTeams)) {
+    for (const qsizetype row : followedRowsNow()) {
         if (std::optional<ShownMatch> match = matchAt(row))
             matches.push_back(std::move(*match));
     }

@@ -92,6 +92,8 @@ private:
     ChosenMatch chosenInRows() const;
     // Selects the chosen match's row and shows its details.
     std::optional<ShownMatch> showChosen();
+    // The rows listed now that name a followed team, found once for each list of rows.
+    const std::vector<qsizetype> &followedRowsNow() const;
     // The match of that row, when it has one to show.
     std::optional<ShownMatch> matchAt(qsizetype row) const;
     // What the load's answer asked of us and why it failed, for the progress line and stderr.
@@ -109,6 +111,9 @@ private:
     std::optional<std::vector<Match>> m_matches;
     ChosenMatch m_chosen;
     QStringList m_followedTeams;
+    // followedRowsNow() while the rows and the teams are those it was found for: both the
+    // load's choice and the notifications ask, and a long feed's rows are read once.
+    mutable std::optional<std::vector<qsizetype>> m_followedRows;
     QString m_progress;
     // The feed the page at the address in use announced; empty while none was found.
     QUrl m_foundFeed;
