@@ -2,17 +2,18 @@
 // the longest feeds the list takes.
 
 #include "app/application.h"
-#include "ui/scorewindow.h"
 #include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
 #include "toolkit/listbox.h"
+#include "ui/scorewindow.h"
 
 #include "benchsupport.h"
 #include "feedserver.h"
 #include "testdata.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <map>
 
@@ -84,7 +85,8 @@ Figures measure(FeedServer &server, const Sizes &size)
         const double wall0 = monotonicMs();
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); }, loadTimeoutMs))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); },
+                loadTimeoutMs))
             qFatal("a refresh did not finish");
         const double wall1 = monotonicMs();
         const double cpu1 = threadCpuMs();
@@ -127,6 +129,42 @@ Figures measure(FeedServer &server, const Sizes &size)
         median(samples["clear"]), median(samples["fill"]), median(samples["details"]) };
 }
 
+// A refresh of the longest feed while the user follows teams and is told of moments: the
+// followed teams' rows are found among every row, and only their details and scores read.
+struct Following
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+Following measureFollowing(FeedServer &server, const QStringList &teams, int runs)
+{
+    server.setBody(feedWithItems(Feed::maxRows));
+    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    form.setFollowedTeams(teams);
+    form.setNotifyLevel(Feed::NotifyLevel::WicketsFiftiesResults);
+    form.loadAndShow();
+    drainEvents();
+    if (!runUntil(
+            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, loadTimeoutMs))
+        qFatal("the start-up load with followed teams failed");
+    drainEvents();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int run = 0; run < runs; ++run) {
+        const double wall0 = monotonicMs();
+        const double cpu0 = threadCpuMs();
+        if (!runUntil(
+                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); },
+                loadTimeoutMs))
+            qFatal("a refresh with followed teams did not finish");
+        wall.push_back(monotonicMs() - wall0);
+        cpu.push_back(threadCpuMs() - cpu0);
+        drainEvents();
+    }
+    return { median(wall), median(cpu) };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -147,8 +185,8 @@ int main(int argc, char *argv[])
         const double goal = size.items <= 30 ? 2 : size.items >= Feed::maxRows ? 300 : 0;
         const QString goalText = goal > 0 ? QStringLiteral("< %1 ms").arg(goal) : QString();
         const Verdict met = goal > 0 ? verdict(f.wall < goal) : Verdict::None;
-        report(
-            QStringLiteral("LoadGames + showChosenMatch, end to end (wall)"), f.wall, "ms", goalText, met);
+        report(QStringLiteral("LoadGames + showChosenMatch, end to end (wall)"), f.wall, "ms",
+            goalText, met);
         report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
         report(QStringLiteral("  events left behind (layout, paint)"), f.settle, "ms");
         report(QStringLiteral("  first load into a fresh window (once, wall)"), f.first, "ms");
@@ -159,6 +197,23 @@ int main(int argc, char *argv[])
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
         report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
         report(QStringLiteral("stage: details (showChosenMatch, cpu)"), f.details, "ms");
+    }
+
+    // No session bus here: the notifier's one line saying so would break into the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.desktop.warning=false"));
+    constexpr int followingRuns = 15;
+    heading(QStringLiteral("Refresh of %1 items, teams followed and moments told, median of %2 "
+                           "runs, ms")
+                .arg(Feed::maxRows)
+                .arg(followingRuns));
+    for (const auto &[what, teams] : {
+             std::pair { "one followed team in the feed", QStringList { "Home 16000" } },
+             std::pair { "three followed teams, none in the feed",
+                 QStringList { "Nowhere", "Elsewhere", "Faraway" } },
+         }) {
+        const Following f = measureFollowing(server, teams, followingRuns);
+        report(QStringLiteral("%1 (wall)").arg(QLatin1String(what)), f.wall, "ms");
+        report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
     }
 
     heading(QStringLiteral("Growth with the item count: cost of 1,000 more items, ms"));
