@@ -13,6 +13,7 @@
 #include "testdata.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <map>
 
@@ -128,6 +129,42 @@ Figures measure(FeedServer &server, const Sizes &size)
         median(samples["clear"]), median(samples["fill"]), median(samples["details"]) };
 }
 
+// A refresh of the longest feed while the user follows teams and is told of moments: the
+// followed teams' rows are found among every row, and only their details and scores read.
+struct Following
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+Following measureFollowing(FeedServer &server, const QStringList &teams, int runs)
+{
+    server.setBody(feedWithItems(Feed::maxRows));
+    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    form.setFollowedTeams(teams);
+    form.setNotifyLevel(Feed::NotifyLevel::WicketsFiftiesResults);
+    form.loadAndShow();
+    drainEvents();
+    if (!runUntil(
+            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, loadTimeoutMs))
+        qFatal("the start-up load with followed teams failed");
+    drainEvents();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int run = 0; run < runs; ++run) {
+        const double wall0 = monotonicMs();
+        const double cpu0 = threadCpuMs();
+        if (!runUntil(
+                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); },
+                loadTimeoutMs))
+            qFatal("a refresh with followed teams did not finish");
+        wall.push_back(monotonicMs() - wall0);
+        cpu.push_back(threadCpuMs() - cpu0);
+        drainEvents();
+    }
+    return { median(wall), median(cpu) };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -160,6 +197,23 @@ int main(int argc, char *argv[])
         report(QStringLiteral("stage: list clear (cpu)"), f.clear, "ms");
         report(QStringLiteral("stage: list fill (addItems, select, cpu)"), f.fill, "ms");
         report(QStringLiteral("stage: details (showChosenMatch, cpu)"), f.details, "ms");
+    }
+
+    // No session bus here: the notifier's one line saying so would break into the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.desktop.warning=false"));
+    constexpr int followingRuns = 15;
+    heading(QStringLiteral("Refresh of %1 items, teams followed and moments told, median of %2 "
+                           "runs, ms")
+                .arg(Feed::maxRows)
+                .arg(followingRuns));
+    for (const auto &[what, teams] : {
+             std::pair { "one followed team in the feed", QStringList { "Home 16000" } },
+             std::pair { "three followed teams, none in the feed",
+                 QStringList { "Nowhere", "Elsewhere", "Faraway" } },
+         }) {
+        const Following f = measureFollowing(server, teams, followingRuns);
+        report(QStringLiteral("%1 (wall)").arg(QLatin1String(what)), f.wall, "ms");
+        report(QStringLiteral("  window thread processor time"), f.cpu, "ms");
     }
 
     heading(QStringLiteral("Growth with the item count: cost of 1,000 more items, ms"));

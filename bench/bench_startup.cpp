@@ -119,7 +119,8 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
         qFatal("another bench owns the name: let it finish before measuring");
     times.claimed = bootTimeMs();
     Ui::ScoreWindow form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
-    form.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
+    form.setNotifyLevel(App::notifyLevelSetting(App::settingsFilePath()));
+    form.setFollowedTeams(App::followedTeamsSetting(App::settingsFilePath()));
     times.constructed = bootTimeMs();
     StartupProbe probe(form, times, exitAtPaint);
     form.loadAndShow();

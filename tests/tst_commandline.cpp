@@ -508,7 +508,8 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
              Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
              Texts::feedGoneBanner, Texts::feedBusyBanner(QStringLiteral("14:35")),
              QStringLiteral("Try 'stumpticker --help' for more information."),
-             Texts::notifyMenuText, Texts::noSessionBusText,
+             Texts::notifyMenuText, Texts::notifyEveryChangeText, Texts::notifyMomentsText,
+             Texts::notifyResultsText, Texts::teamsDialogTitle, Texts::noSessionBusText,
              Texts::notificationsUnavailableText.section(u'%', 0, 0).trimmed(),
              Texts::notifySettingNotSavedText.section(u'%', 0, 0).trimmed() })
         QVERIFY2(text.contains(message), qPrintable(message));

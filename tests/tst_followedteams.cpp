@@ -12,6 +12,8 @@ private slots:
     void writtenBack();
     void firstFollowedRow_data();
     void firstFollowedRow();
+    void followedRows_data();
+    void followedRows();
 };
 
 void TestFollowedTeams::followedTeams_data()
@@ -87,6 +89,39 @@ void TestFollowedTeams::firstFollowedRow()
     QFETCH(int, row);
     const std::optional<qsizetype> found = Feed::firstFollowedRow(rows, teams);
     QCOMPARE(found.value_or(-1), qsizetype(row));
+}
+
+void TestFollowedTeams::followedRows_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("teams");
+    QTest::addColumn<QList<qsizetype>>("followed");
+
+    const QStringList day { "England v Pakistan ", "Australia v India ",
+        "Mumbai Indians v Northern Capitals ", "India Women v Sri Lanka Women ",
+        "Harbour Super Kings v Riverside Kings " };
+    QTest::newRow("every row of one team")
+        << day << QStringList { "india" } << QList<qsizetype> { 1, 3 };
+    // In the rows' order, whatever the teams' order, and a row naming two teams once.
+    QTest::newRow("rows of several teams")
+        << day << QStringList { "Riverside Kings", "Pakistan", "Harbour Super Kings" }
+        << QList<qsizetype> { 0, 4 };
+    QTest::newRow("whole words only")
+        << QStringList { "INDIA v AUSTRALIA", "IND v AUS", "Mumbai Indians v Northern Capitals" }
+        << QStringList { "IND", "Indian" } << QList<qsizetype> { 1 };
+    QTest::newRow("none in the feed")
+        << day << QStringList { "New Zealand" } << QList<qsizetype> {};
+    QTest::newRow("no team followed") << day << QStringList {} << QList<qsizetype> {};
+    QTest::newRow("no rows") << QStringList {} << QStringList { "India" } << QList<qsizetype> {};
+}
+
+void TestFollowedTeams::followedRows()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, teams);
+    QFETCH(QList<qsizetype>, followed);
+    const std::vector<qsizetype> found = Feed::followedRows(rows, teams);
+    QCOMPARE(QList<qsizetype>(found.begin(), found.end()), followed);
 }
 
 QTEST_APPLESS_MAIN(TestFollowedTeams)

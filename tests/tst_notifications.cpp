@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -209,6 +210,18 @@ struct Window
         return nullptr;
     }
     const Desktop::Notifier &notifier() { return form.scoreNotices().notifier(); }
+    // The entry of the "Notify on Score Changes" choice that reads text.
+    QAction *levelEntry(const QString &text)
+    {
+        const QAction *choice = notifyEntry();
+        if (!choice || !choice->menu())
+            return nullptr;
+        for (QAction *action : choice->menu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
 
     void userSelects(int row)
     {
@@ -251,6 +264,12 @@ private slots:
     void theMenuSwitchesAndSaves();
     void bodiesShowAsWritten_data();
     void bodiesShowAsWritten();
+    void moments_data();
+    void moments();
+    void theMenuChoosesTheLevel_data();
+    void theMenuChoosesTheLevel();
+    void theSettingReadsEveryLevel_data();
+    void theSettingReadsEveryLevel();
 
 private:
     std::unique_ptr<Dunst> startDunst();
@@ -524,19 +543,26 @@ void TestNotifications::theMenuSwitchesAndSaves()
     Window w;
     w.form.setSettingWriter(App::settingWriter(settingsPath));
     w.form.setNotifyOnScoreChanges(App::notifySetting(settingsPath));
+    // The entry opens the choice, whose entries are ticked one at a time.
     QAction *entry = w.notifyEntry();
     QVERIFY(entry);
-    QVERIFY(entry->isCheckable());
-    QVERIFY(!entry->isChecked());
+    QVERIFY(entry->menu());
+    QAction *every = w.levelEntry(Texts::notifyEveryChangeText);
+    QAction *off = w.levelEntry(Texts::notifyOffText);
+    QVERIFY(every && off);
+    QVERIFY(every->isCheckable());
+    QVERIFY(!every->isChecked());
+    QVERIFY(off->isChecked());
     QVERIFY(entry->isEnabled());
     // No tooltip of its own (the menu shows none): the action's text stands in.
     QCOMPARE(entry->toolTip(), Texts::notifyMenuText);
 
-    entry->trigger();
-    QVERIFY(entry->isChecked());
+    every->trigger();
+    QVERIFY(every->isChecked());
+    QVERIFY(!off->isChecked());
     QVERIFY(w.form.scoreNotices().isEnabled());
     QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(), before + "notify=true\n");
+    QCOMPARE(settings.readAll(), before + "notify=every\n");
     settings.close();
     QVERIFY(App::notifySetting(settingsPath));
 
@@ -549,11 +575,12 @@ void TestNotifications::theMenuSwitchesAndSaves()
     QTRY_COMPARE(m_dunst->received().size(), 1);
 
     // Switched off again: the next change is not.
-    entry->trigger();
-    QVERIFY(!entry->isChecked());
+    off->trigger();
+    QVERIFY(!every->isChecked());
+    QVERIFY(off->isChecked());
     QVERIFY(!w.form.scoreNotices().isEnabled());
     QVERIFY(settings.open(QIODevice::ReadOnly));
-    QCOMPARE(settings.readAll(), before + "notify=false\n");
+    QCOMPARE(settings.readAll(), before + "notify=off\n");
     settings.close();
     QVERIFY(!App::notifySetting(settingsPath));
     w.serveOrFail("three-australia-260.xml");
@@ -564,7 +591,215 @@ void TestNotifications::theMenuSwitchesAndSaves()
     // Started with the key on, the entry shows it.
     Window next;
     next.form.setNotifyOnScoreChanges(true);
-    QVERIFY(next.notifyEntry()->isChecked());
+    QVERIFY(next.levelEntry(Texts::notifyEveryChangeText)->isChecked());
+}
+
+void TestNotifications::moments_data()
+{
+    // The start-up load's feed under tests/data/moments, then one for each refresh; "moved:"
+    // a feed at another address that the user gives.
+    QTest::addColumn<QStringList>("feeds");
+    QTest::addColumn<QStringList>("teams"); // followed
+    QTest::addColumn<Feed::NotifyLevel>("level");
+    QTest::addColumn<bool>("windowActive"); // during the refreshes
+    QTest::addColumn<QStringList>("notified"); // "summary: body", in order
+    QTest::addColumn<int>("bubbles"); // shown at the end, each replacing its match's before
+
+    using Level = Feed::NotifyLevel;
+    const Level moments = Level::WicketsFiftiesResults;
+    const QStringList both { "India", "England" };
+    const QString indiaWicket = QStringLiteral("Wicket: India 251/7: India 251/7 (69 ov)");
+    const QString englandWicket
+        = QStringLiteral("Wicket: England 212/5: England 212/5 (40.3 ov) v Pakistan 287/9");
+    const QString englandFifty
+        = QStringLiteral("250 up: England 250/5: England 250/5 (44 ov) v Pakistan 287/9");
+    const QString result = QStringLiteral("Result: Pakistan won by 29 runs: England 258 all out "
+                                          "(46.1 ov) v Pakistan 287/9 - Pakistan won by 29 runs");
+
+    QTest::newRow("every change: each over of the chosen match, one bubble")
+        << QStringList { "start", "an-over", "wickets" } << both << Level::EveryChange << false
+        << QStringList { "Australia v India: India 249/6 (68.2 ov)",
+               "Australia v India: India 251/7 (69 ov)" }
+        << 1;
+    QTest::newRow("moments: every over is silent")
+        << QStringList { "start", "an-over" } << both << moments << false << QStringList {} << 0;
+    QTest::newRow("moments: the first load is silent")
+        << QStringList { "wickets" } << both << moments << false << QStringList {} << 0;
+    QTest::newRow("moments: the first load after another address is silent")
+        << QStringList { "start", "moved:wickets" } << both << moments << false << QStringList {}
+        << 0;
+    QTest::newRow("moments: the chosen match's wicket, no team followed")
+        << QStringList { "start", "an-over", "wickets", "fifty" } << QStringList {} << moments
+        << false << QStringList { indiaWicket } << 1;
+    QTest::newRow("moments: two followed matches, each with its own bubble")
+        << QStringList { "start", "an-over", "wickets", "fifty" } << both << moments << false
+        << QStringList { indiaWicket, englandWicket, englandFifty } << 2;
+    // India's stale score is neither told nor kept; forward again, it is compared with the
+    // most seen, so its wicket is not told again.
+    QTest::newRow("moments: a stale score going back and forward")
+        << QStringList { "start", "wickets", "stale", "wickets", "fifty" }
+        << QStringList { "India" } << moments << false << QStringList { indiaWicket } << 1;
+    // Sri Lanka's match, listed for the first time, is chosen and only noted; its next
+    // wicket is told.
+    QTest::newRow("moments: a match listed for the first time")
+        << QStringList { "start", "wickets", "fifty" } << QStringList { "Sri Lanka" } << moments
+        << false << QStringList { "Wicket: SL 151/4: SL 151/4 (17.2 ov)" } << 1;
+    // Past 250 with a wicket in the same load: the wicket is told.
+    QTest::newRow("moments: the result")
+        << QStringList { "start", "fifty", "result" } << QStringList { "England" } << moments
+        << false
+        << QStringList { "Wicket: England 250/5: England 250/5 (44 ov) v Pakistan 287/9", result }
+        << 1;
+    QTest::newRow("moments: the window is the active one")
+        << QStringList { "start", "wickets", "fifty" } << both << moments << true << QStringList {}
+        << 0;
+    QTest::newRow("results only") << QStringList { "start", "wickets", "fifty", "result" } << both
+                                  << Level::ResultsOnly << false << QStringList { result } << 1;
+    QTest::newRow("off") << QStringList { "start", "wickets", "fifty", "result" } << both
+                         << Level::Off << false << QStringList {} << 0;
+}
+
+void TestNotifications::moments()
+{
+    QFETCH(QStringList, feeds);
+    QFETCH(QStringList, teams);
+    QFETCH(Feed::NotifyLevel, level);
+    QFETCH(bool, windowActive);
+    QFETCH(QStringList, notified);
+    QFETCH(int, bubbles);
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+
+    const auto fixture = [](const QString &name) { return "moments/" + name + ".xml"; };
+    Window w;
+    w.form.setNotifyLevel(level);
+    w.form.setFollowedTeams(teams);
+    QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
+    w.serveOrFail(fixture(feeds.first()));
+    QVERIFY(w.startupLoad());
+    if (!windowActive)
+        QVERIFY(w.putOtherWorkInFront());
+    QCOMPARE(w.form.isActiveWindow(), windowActive);
+    for (const QString &feed : feeds.sliced(1)) {
+        if (feed.startsWith("moved:")) {
+            QVERIFY(w.moveTo("/elsewhere/live.xml", fixture(feed.section(u':', 1))));
+        } else {
+            w.serveOrFail(fixture(feed));
+            QVERIFY(w.refresh());
+        }
+        QTRY_VERIFY(w.notifier().isIdle());
+    }
+    QCOMPARE(shown.count(), notified.size());
+
+    QStringList received;
+    QSet<QString> ids;
+    QTRY_COMPARE(m_dunst->received().size(), notified.size());
+    for (const Received &notification : m_dunst->received()) {
+        received.append(notification.value("summary") + ": " + notification.value("body"));
+        QCOMPARE(notification.value("appname"), "Stumpticker");
+        QCOMPARE(notification.value("default action"), "Show");
+        ids.insert(notification.value("id"));
+    }
+    QCOMPARE(received, notified);
+    QCOMPARE(ids.size(), bubbles);
+    QCOMPARE(Dunst::control({ "count", "displayed" }), QString::number(bubbles));
+    QVERIFY(unavailableWarnings.isEmpty());
+}
+
+void TestNotifications::theMenuChoosesTheLevel_data()
+{
+    QTest::addColumn<MenuInput>("input");
+    QTest::newRow("by mouse") << MenuInput::Mouse;
+    QTest::newRow("by keyboard") << MenuInput::Keyboard;
+}
+
+void TestNotifications::theMenuChoosesTheLevel()
+{
+    QFETCH(MenuInput, input);
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+    QTemporaryDir home;
+    const QString settingsPath = home.filePath("stumpticker/stumpticker.conf");
+    Window w;
+    w.form.setSettingWriter(App::settingWriter(settingsPath));
+    w.form.setFollowedTeams({ "England" });
+    w.serveOrFail("moments/start.xml");
+    QVERIFY(w.startupLoad());
+
+    const auto choose = [&](const QString &text) {
+        QMenu *menu = openWindowMenu(w.form, input);
+        QVERIFY(menu);
+        QVERIFY(chooseMenuEntry(*menu, Texts::notifyMenuText, input));
+        QVERIFY(chooseMenuEntry(*w.notifyEntry()->menu(), text, input));
+        QTRY_VERIFY(!menu->isVisible());
+    };
+    const QList<std::pair<QString, Feed::NotifyLevel>> levels {
+        { Texts::notifyMomentsText, Feed::NotifyLevel::WicketsFiftiesResults },
+        { Texts::notifyResultsText, Feed::NotifyLevel::ResultsOnly },
+        { Texts::notifyEveryChangeText, Feed::NotifyLevel::EveryChange },
+        { Texts::notifyOffText, Feed::NotifyLevel::Off },
+    };
+    for (const auto &[text, level] : levels) {
+        choose(text);
+        QCOMPARE(w.form.scoreNotices().level(), level);
+        QCOMPARE(
+            fileContents(settingsPath), "notify=" + Feed::notifyLevelName(level).toUtf8() + "\n");
+        QCOMPARE(App::notifyLevelSetting(settingsPath), level);
+        for (const auto &[otherText, otherLevel] : levels)
+            QCOMPARE(w.levelEntry(otherText)->isChecked(), otherLevel == level);
+    }
+
+    // Chosen, the scores are noted at the next load, and the moments told from then on.
+    choose(Texts::notifyMomentsText);
+    QVERIFY(w.putOtherWorkInFront());
+    for (const QString feed : { "moments/an-over.xml", "moments/wickets.xml" }) {
+        w.serveOrFail(feed);
+        QVERIFY(w.refresh());
+        QTRY_VERIFY(w.notifier().isIdle());
+    }
+    QTRY_COMPARE(m_dunst->received().size(), 1);
+    QCOMPARE(m_dunst->received().first().value("summary"), "Wicket: England 212/5");
+}
+
+void TestNotifications::theSettingReadsEveryLevel_data()
+{
+    QTest::addColumn<QByteArray>("line"); // of the settings file; empty: none
+    QTest::addColumn<Feed::NotifyLevel>("level");
+    QTest::addColumn<QString>("ticked"); // the entry ticked in the menu
+
+    using Level = Feed::NotifyLevel;
+    QTest::newRow("none") << QByteArray() << Level::Off << Texts::notifyOffText;
+    QTest::newRow("off") << QByteArray("notify=off") << Level::Off << Texts::notifyOffText;
+    QTest::newRow("every") << QByteArray("notify=every") << Level::EveryChange
+                           << Texts::notifyEveryChangeText;
+    QTest::newRow("moments") << QByteArray("notify=moments") << Level::WicketsFiftiesResults
+                             << Texts::notifyMomentsText;
+    QTest::newRow("results") << QByteArray("notify = Results ") << Level::ResultsOnly
+                             << Texts::notifyResultsText;
+    // As the switch before the choice wrote it: existing users keep what they had.
+    QTest::newRow("true, as written before")
+        << QByteArray("notify=true") << Level::EveryChange << Texts::notifyEveryChangeText;
+    QTest::newRow("false, as written before")
+        << QByteArray("notify=false") << Level::Off << Texts::notifyOffText;
+    QTest::newRow("anything else")
+        << QByteArray("notify=wickets") << Level::Off << Texts::notifyOffText;
+}
+
+void TestNotifications::theSettingReadsEveryLevel()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(Feed::NotifyLevel, level);
+    QFETCH(QString, ticked);
+    QTemporaryDir home;
+    const QString settingsPath = home.filePath("stumpticker.conf");
+    writeFile(settingsPath, "feed=http://scores.example.org/live.xml\n" + line + "\n");
+    QCOMPARE(App::notifyLevelSetting(settingsPath), level);
+    QCOMPARE(App::notifySetting(settingsPath), level != Feed::NotifyLevel::Off);
+
+    Window w;
+    w.form.setNotifyLevel(App::notifyLevelSetting(settingsPath));
+    QCOMPARE(w.form.scoreNotices().level(), level);
+    QVERIFY(w.levelEntry(ticked)->isChecked());
 }
 
 void TestNotifications::bodiesShowAsWritten_data()

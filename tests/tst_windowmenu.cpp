@@ -7,6 +7,7 @@
 #include "toolkit/listbox.h"
 #include "ui/feeddialog.h"
 #include "ui/scorewindow.h"
+#include "ui/teamsdialog.h"
 #include "ui/windowmenu.h"
 
 #include "feedtesting.h"
@@ -269,10 +270,10 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     }
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QCOMPARE(menu.actions().size(), 8); // six entries and two separators
+    QCOMPARE(menu.actions().size(), 9); // seven entries and two separators
     // A second right click while it is open opens no second menu.
     m_form->openWindowMenu(QPoint(10, 10));
-    QCOMPARE(m_form->findChildren<QMenu *>().size(), 1);
+    QCOMPARE(m_form->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size(), 1);
 
     if (closedBy == "Escape")
         QTest::keyClick(&menu, Qt::Key_Escape);
@@ -300,13 +301,26 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     QVERIFY(!m_form->feedDialog());
     QVERIFY(!m_form->aboutBox());
     QVERIFY(openMenu(Way::Mouse));
-    QCOMPARE(m_form->findChildren<QMenu *>().size(), 1);
+    // One menu of the window's own; the notifications' choice is the menu's.
+    QCOMPARE(m_form->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size(), 1);
     QStringList entries;
     for (const QAction *action : m_form->windowMenu().menu().actions())
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
         QStringList({ "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
-            "Notify on Score Changes", "-", "About Stumpticker", "Close" }));
+            "Follow Teams\u2026", "Notify on Score Changes", "-", "About Stumpticker", "Close" }));
+    // The notifications' entry opens a choice of what they tell of, one at a time.
+    const QAction *notify = m_form->windowMenu().menu().actions().at(5);
+    QVERIFY(notify->menu());
+    QStringList levels;
+    for (const QAction *action : notify->menu()->actions()) {
+        QVERIFY(action->isCheckable());
+        QCOMPARE(action->isChecked(), action->text() == "Off");
+        levels << action->text();
+    }
+    QCOMPARE(levels,
+        QStringList(
+            { "Off", "Every Score Change", "Wickets, Fifties and Results", "Results Only" }));
 }
 
 void TestWindowMenu::aNewUserChoosesTheFeed()
@@ -358,8 +372,9 @@ void TestWindowMenu::menuEntries_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<Way>("way");
-    for (const QString &entry : { Texts::menuFeedAddress, Texts::menuRefreshNow,
-             Texts::menuPublisherSite, Texts::menuAbout, Texts::menuClose }) {
+    for (const QString &entry :
+        { Texts::menuFeedAddress, Texts::menuRefreshNow, Texts::menuPublisherSite,
+            Texts::menuFollowTeams, Texts::menuAbout, Texts::menuClose }) {
         QTest::addRow("%s by mouse", qPrintable(entry)) << entry << Way::Mouse;
         QTest::addRow("%s by keyboard", qPrintable(entry)) << entry << Way::Keyboard;
     }
@@ -395,6 +410,15 @@ void TestWindowMenu::menuEntries()
         QCOMPARE(rowsOf(*c->matchList), threeRows);
     } else if (entry == Texts::menuPublisherSite) {
         QCOMPARE(recorder.opened, QList<QUrl> { publisher });
+    } else if (entry == Texts::menuFollowTeams) {
+        Ui::TeamsDialog *dialog = m_form->teamsDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowTitle(), "Follow Teams");
+        QCOMPARE(dialog->field().text(), "");
+        QVERIFY(dialog->okButton()->isEnabled());
+        QTest::keyClick(&dialog->field(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
     } else if (entry == Texts::menuAbout) {
         QMessageBox *about = m_form->aboutBox();
         QVERIFY(about);

@@ -61,7 +61,8 @@ int main(int argc, char *argv[])
                                QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     window.setSettingWriter(App::settingWriter(App::settingsFilePath()));
-    window.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
+    window.setNotifyLevel(App::notifyLevelSetting(App::settingsFilePath()));
+    window.setFollowedTeams(App::followedTeamsSetting(App::settingsFilePath()));
     if constexpr (Addresses::refreshIntervalMs > 0)
         window.controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);
     QObject::connect(&instance, &Desktop::SingleInstance::addressHandedOver, &window,

@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "app/settingsfile.h"
+#include "feed/followedteams.h"
 #include "texts/texts.h"
 
 #include <QStandardPaths>
@@ -25,10 +26,19 @@ Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)
 
 } // namespace
 
+Feed::NotifyLevel notifyLevelSetting(const QString &settingsFile)
+{
+    return Feed::notifyLevelNamed(SettingsFile(settingsFile).value(u"notify").value_or(QString()));
+}
+
 bool notifySetting(const QString &settingsFile)
 {
-    const std::optional<QString> value = SettingsFile(settingsFile).value(u"notify");
-    return value && value->compare(u"true", Qt::CaseInsensitive) == 0;
+    return notifyLevelSetting(settingsFile) != Feed::NotifyLevel::Off;
+}
+
+QStringList followedTeamsSetting(const QString &settingsFile)
+{
+    return Feed::followedTeams(SettingsFile(settingsFile).value(u"teams").value_or(QString()));
 }
 
 std::function<QString(const QString &key, const QString &value)> settingWriter(

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "feed/feedaddress.h"
+#include "feed/moments.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -10,8 +12,14 @@
 
 namespace App {
 
-// The settings file's "notify" key: notifications are on when it says "true".
+// The settings file's "notify" key: what notifications tell of, off when the key or the file
+// is missing (see Feed::notifyLevelNamed).
+Feed::NotifyLevel notifyLevelSetting(const QString &settingsFile);
+// Notifications are on: the "notify" key names any level but off.
 bool notifySetting(const QString &settingsFile);
+
+// The settings file's "teams" key: the teams the user follows, none when it is missing.
+QStringList followedTeamsSetting(const QString &settingsFile);
 
 // Saves one key of that settings file, keeping the rest; empty when saved, else why not.
 std::function<QString(const QString &key, const QString &value)> settingWriter(

@@ -11,6 +11,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -80,7 +81,7 @@ void Notifier::connectToBus()
         return;
     if (!m_whyNoBus.isEmpty()) {
         m_bus = Bus::Missing;
-        m_waiting.reset();
+        m_waiting.clear();
         sayUnavailable(m_whyNoBus);
         return;
     }
@@ -105,7 +106,7 @@ void Notifier::busReached(bool connected, const QString &error)
 {
     if (!connected) {
         m_bus = Bus::Missing;
-        m_waiting.reset();
+        m_waiting.clear();
         m_whyNoBus = error.isEmpty() ? Texts::noSessionBusText : error;
         sayUnavailable(m_whyNoBus);
         emit whyNoBusChanged();
@@ -125,28 +126,38 @@ void Notifier::busReached(bool connected, const QString &error)
     sendNext();
 }
 
-void Notifier::notify(const QString &summary, const QString &body)
+void Notifier::notify(const QString &summary, const QString &body, const QString &key)
 {
     if (m_bus == Bus::Missing)
         return;
-    m_waiting = Notice { summary, body };
+    Notice notice { key, summary, body };
+    const auto same = std::find_if(m_waiting.begin(), m_waiting.end(),
+        [&key](const Notice &waiting) { return waiting.key == key; });
+    if (same != m_waiting.end())
+        *same = std::move(notice);
+    else
+        m_waiting.push_back(std::move(notice));
     connectToBus();
     sendNext();
 }
 
 void Notifier::sendNext()
 {
-    if (m_bus != Bus::Connected || m_inFlight || !m_waiting)
+    if (m_bus != Bus::Connected || m_inFlight || m_waiting.empty())
         return;
     if (!m_bodyMarkup) {
         askCapabilities();
         return;
     }
-    const Notice notice = *std::exchange(m_waiting, std::nullopt);
+    const Notice notice = std::move(m_waiting.front());
+    m_waiting.erase(m_waiting.begin());
+    m_sending = notice.key;
+    const auto replaced = m_ids.find(notice.key);
+    const uint replacesId = replaced == m_ids.end() ? 0 : replaced->second;
     const QString body = *m_bodyMarkup ? escapedForMarkup(notice.body) : notice.body;
     QDBusMessage call
         = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
-    call << m_source.appName << m_lastId << m_source.appIcon << notice.summary << body
+    call << m_source.appName << replacesId << m_source.appIcon << notice.summary << body
          << QStringList { defaultAction, m_source.actionLabel }
          << QVariantMap { { QStringLiteral("desktop-entry"), m_source.desktopEntry },
                 { QStringLiteral("category"), m_source.category } }
@@ -199,6 +210,7 @@ void Notifier::answered(QDBusPendingCallWatcher &call)
         sayUnavailable(reply.error().message());
     } else {
         m_lastId = reply.value();
+        m_ids[m_sending] = m_lastId;
         emit shown(m_lastId);
     }
     sendNext();
@@ -206,7 +218,10 @@ void Notifier::answered(QDBusPendingCallWatcher &call)
 
 void Notifier::actionInvoked(uint id, const QString &actionKey)
 {
-    if (m_lastId != 0 && id == m_lastId && actionKey == defaultAction)
+    // From any sender: the id tells ours from others'.
+    const bool ours = std::any_of(
+        m_ids.begin(), m_ids.end(), [id](const auto &keyAndId) { return keyAndId.second == id; });
+    if (id != 0 && ours && actionKey == defaultAction)
         emit activated();
 }
 

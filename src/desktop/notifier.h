@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <vector>
 
 class QDBusPendingCallWatcher;
 class QThread;
@@ -26,8 +28,9 @@ struct NotificationSource
 // (org.freedesktop.Notifications on the session bus). Nothing here waits for the bus: the
 // connection is made on a thread of its own and every call is asynchronous, so a missing,
 // slow or broken service costs the window nothing. Each notification replaces the previous
-// one, and one call at most is in flight: a newer notification waits for its answer, and
-// takes the place of any older one still waiting.
+// one of the same key (a match's, say), so that each key has one bubble at most; one call
+// at most is in flight: a newer notification waits for its answer, and takes the place of
+// any older one of its key still waiting.
 //
 // The body is the feed's text, and shows as written: a service that reads markup in bodies
 // (it says "body-markup" when asked GetCapabilities, before its first notification and again
@@ -53,17 +56,17 @@ public:
     // Connects to the session bus in the background; later calls do nothing. A notification
     // connects by itself; this only makes the first one quicker.
     void connectToBus();
-    void notify(const QString &summary, const QString &body);
+    void notify(const QString &summary, const QString &body, const QString &key = QString());
 
     // No call waits for the service's answer and no notification waits to be sent.
-    bool isIdle() const { return !m_inFlight && !m_waiting; }
+    bool isIdle() const { return !m_inFlight && m_waiting.empty(); }
     // The id the service gave the latest notification; 0 before the first.
     uint lastId() const { return m_lastId; }
 
 signals:
     // The service took a notification under this id.
     void shown(uint id);
-    // The user invoked the latest notification's default action.
+    // The user invoked the default action of a notification still shown.
     void activated();
     // whyNoBus() has changed.
     void whyNoBusChanged();
@@ -77,6 +80,7 @@ private slots:
 private:
     struct Notice
     {
+        QString key;
         QString summary;
         QString body;
     };
@@ -101,13 +105,18 @@ private:
     Bus m_bus = Bus::NotAsked;
     QPointer<QThread> m_connecting;
     std::optional<QDBusConnection> m_connection;
-    std::optional<Notice> m_waiting;
+    // In the order they came, one a key.
+    std::vector<Notice> m_waiting;
+    // The key of the notification in flight.
+    QString m_sending;
     bool m_inFlight = false;
     // Whether the service reads markup in bodies; unknown until it has been asked.
     std::optional<bool> m_bodyMarkup;
     // Counts the changes of the service's owner: an answer asked of an earlier one is stale.
     int m_ownerChanges = 0;
     uint m_lastId = 0;
+    // The id the service gave each key's latest notification, which the next one replaces.
+    std::map<QString, uint> m_ids;
     bool m_saidUnavailable = false;
 };
 

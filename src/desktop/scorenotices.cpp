@@ -23,32 +23,74 @@ Desktop::NotificationSource ourSource()
 } // namespace
 
 ScoreNotices::ScoreNotices(Feed::FeedModel &feed, QWidget &window)
-    : m_window(window)
+    : m_feed(feed)
+    , m_window(window)
     , m_notifier(ourSource())
 {
     // The user's own choice starts the comparison afresh.
-    connect(&feed, &Feed::FeedModel::chosenMatchShown, this,
-        [this](const Feed::ShownMatch &match) { m_watch.userChose(match); });
+    connect(&feed, &Feed::FeedModel::chosenMatchShown, this, &ScoreNotices::userChose);
     connect(&feed, &Feed::FeedModel::loaded, this, &ScoreNotices::loaded);
     connect(&m_notifier, &Notifier::activated, this, &ScoreNotices::bringBackWindow);
     connect(&m_notifier, &Notifier::whyNoBusChanged, this, &ScoreNotices::availabilityChanged);
 }
 
-void ScoreNotices::setEnabled(bool on)
+void ScoreNotices::setLevel(Feed::NotifyLevel level)
 {
-    m_watch.setEnabled(on);
+    const bool toldMoments = tellsMoments();
+    m_level = level;
+    m_watch.setEnabled(level == Feed::NotifyLevel::EveryChange);
+    // What was seen before the moments were followed may be long past: the next load is
+    // compared with nothing.
+    if (tellsMoments() && !toldMoments)
+        m_moments.reset();
     // The bus is reached after the first load, long after the first paint.
-    if (on && m_loadedOnce)
+    if (isEnabled() && m_loadedOnce)
         m_notifier.connectToBus();
+}
+
+bool ScoreNotices::tellsMoments() const
+{
+    return m_level == Feed::NotifyLevel::WicketsFiftiesResults
+        || m_level == Feed::NotifyLevel::ResultsOnly;
+}
+
+void ScoreNotices::feedAddressChanged()
+{
+    m_watch.feedAddressChanged();
+    m_moments.reset();
+}
+
+void ScoreNotices::userChose(const Feed::ShownMatch &match)
+{
+    m_watch.userChose(match);
+    // Noted as it is now, to be compared with from the next load on, and not told.
+    if (tellsMoments())
+        m_moments.loaded({ { match.row, match.tail } }, Feed::NotifyLevel::Off);
 }
 
 void ScoreNotices::loaded(const Feed::LoadOutcome &outcome)
 {
-    if (const auto changed = m_watch.loadEnded(outcome.chosen, m_window.isActiveWindow()))
+    const bool inView = m_window.isActiveWindow();
+    if (const auto changed = m_watch.loadEnded(outcome.chosen, inView))
         // The spaces around a row's text or a score mean nothing in a notification.
         m_notifier.notify(changed->row.trimmed(), changed->tail.trimmed());
+    if (tellsMoments()) {
+        // The chosen match, when the load found it, and every followed team's: only these
+        // matches' details are read.
+        std::vector<Feed::WatchedMatch> watched;
+        if (outcome.chosen)
+            watched.push_back({ outcome.chosen->row, outcome.chosen->tail });
+        for (const Feed::ShownMatch &match : m_feed.followedMatches())
+            watched.push_back({ match.row, match.tail });
+        // Followed while the window is in front too, so that nothing in view is told later.
+        const std::vector<Feed::Moment> moments = m_moments.loaded(watched, m_level);
+        if (!inView) {
+            for (const Feed::Moment &moment : moments)
+                m_notifier.notify(moment.summary, moment.body, moment.key);
+        }
+    }
     m_loadedOnce = true;
-    if (m_watch.isEnabled())
+    if (isEnabled())
         m_notifier.connectToBus();
 }
 

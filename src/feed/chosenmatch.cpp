@@ -36,14 +36,14 @@ ChosenMatch ChosenMatch::afterLoad(const QStringList &rows) const
 {
     const qsizetype placed = placeIn(rows);
     const bool textLost = text && rows.at(placed) != *text;
-    return { placed, textLost ? text : std::optional<QString>(rows.at(placed)) };
+    return { placed, textLost ? text : std::optional<QString>(rows.at(placed)), byUser };
 }
 
 ChosenMatch ChosenMatch::userChose(qsizetype row, const QStringList &rows)
 {
     if (row < 0 || row >= rows.size())
         return { row, std::nullopt };
-    return { row, rows.at(row) };
+    return { row, rows.at(row), true };
 }
 
 } // namespace Feed

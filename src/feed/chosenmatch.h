@@ -16,6 +16,9 @@ struct ChosenMatch
     // None until a row has been chosen. A load that cannot find it keeps it, so the match is
     // selected again when the feed lists it again.
     std::optional<QString> text;
+    // The user chose it in this run, by a click on its row, rather than a load by its place
+    // or by a followed team: the user's choice is never overruled.
+    bool byUser = false;
 
     // The row of rows (not empty) that shows this match after a load: of the rows that read
     // as its text, the one nearest its place, the earlier of two as near; else its place while
@@ -24,7 +27,7 @@ struct ChosenMatch
     // Follows a load that listed rows (not empty): the match now stands in the row that
     // placeIn() gives, and a row taken in place of a lost text does not replace that text.
     ChosenMatch afterLoad(const QStringList &rows) const;
-    // The user chose this row of rows; -1: none.
+    // The user chose this row of rows; -1: none, which is no choice of the user's.
     static ChosenMatch userChose(qsizetype row, const QStringList &rows);
 
     bool operator==(const ChosenMatch &) const = default;

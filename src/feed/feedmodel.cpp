@@ -2,6 +2,7 @@
 
 #include "feed/feedlog.h"
 #include "feed/feedshape.h"
+#include "feed/followedteams.h"
 #include "net/netlog.h"
 #include "texts/texts.h"
 
@@ -36,6 +37,7 @@ void FeedModel::setProgress(const QString &text)
 void FeedModel::setRows(QStringList rows)
 {
     m_rows = std::move(rows);
+    m_followedRows.reset();
     emit rowsChanged(m_rows);
 }
 
@@ -133,7 +135,43 @@ std::optional<ShownMatch> FeedModel::list(const FeedContent &content, bool fetch
     emit countChanged(countText(int(m_rows.size())));
     if (m_rows.isEmpty())
         return std::nullopt;
-    m_chosen = m_chosen.afterLoad(m_rows);
+    m_chosen = chosenInRows();
+    return showChosen();
+}
+
+ChosenMatch FeedModel::chosenInRows() const
+{
+    const ChosenMatch held = m_chosen.afterLoad(m_rows);
+    if (m_chosen.byUser || m_followedTeams.isEmpty())
+        return held;
+    // A followed team's match, once selected, is followed as the user's choice would be;
+    // another match (the first row before any team was followed, or a match that has left
+    // the feed) gives way to a followed team's. Only one row is read while none does.
+    const QString &placed = m_rows.at(held.row);
+    if (m_chosen.text && held.text == placed && firstFollowedRow({ placed }, m_followedTeams))
+        return held;
+    // Of the rows that name a followed team, the first team's first.
+    const std::vector<qsizetype> &followed = followedRowsNow();
+    QStringList candidates;
+    candidates.reserve(qsizetype(followed.size()));
+    for (const qsizetype row : followed)
+        candidates.append(m_rows.at(row));
+    if (const std::optional<qsizetype> first = firstFollowedRow(candidates, m_followedTeams)) {
+        const qsizetype row = followed.at(std::size_t(*first));
+        return { row, m_rows.at(row) };
+    }
+    return held;
+}
+
+const std::vector<qsizetype> &FeedModel::followedRowsNow() const
+{
+    if (!m_followedRows)
+        m_followedRows = followedRows(m_rows, m_followedTeams);
+    return *m_followedRows;
+}
+
+std::optional<ShownMatch> FeedModel::showChosen()
+{
     emit selectedRowChanged(m_chosen.row);
     const std::optional<ShownMatch> shown = matchAt(m_chosen.row);
     if (!shown)
@@ -164,6 +202,29 @@ bool FeedModel::showMatch(qsizetype row)
 void FeedModel::choose(qsizetype row)
 {
     m_chosen = ChosenMatch::userChose(row, m_rows);
+}
+
+void FeedModel::setFollowedTeams(QStringList teams)
+{
+    m_followedTeams = std::move(teams);
+    m_followedRows.reset();
+    if (!hasListed() || m_rows.isEmpty() || isLoading())
+        return;
+    const ChosenMatch chosen = chosenInRows();
+    if (chosen == m_chosen)
+        return;
+    m_chosen = chosen;
+    showChosen();
+}
+
+std::vector<ShownMatch> FeedModel::followedMatches() const
+{
+    std::vector<ShownMatch> matches;
+    for (const qsizetype row : followedRowsNow()) {
+        if (std::optional<ShownMatch> match = matchAt(row))
+            matches.push_back(std::move(*match));
+    }
+    return matches;
 }
 
 } // namespace Feed

@@ -35,6 +35,15 @@ public:
     bool showMatch(qsizetype row);
     // The user chose a row of the list (-1: none); the next loads follow that match.
     void choose(qsizetype row);
+    // The teams the user follows, in the user's order. Until the user chooses a row, a load
+    // selects the first row that names one of them (the first load included) and follows
+    // that match from then on; with none in the feed it selects as before. Given while rows
+    // are listed, the selection moves to the followed team's match at once.
+    void setFollowedTeams(QStringList teams);
+    const QStringList &followedTeams() const { return m_followedTeams; }
+    // The matches of the rows listed now that name a followed team, in the rows' order, as the
+    // details would show them: only their details are read.
+    std::vector<ShownMatch> followedMatches() const;
 
     const QStringList &rows() const { return m_rows; }
     const ChosenMatch &chosenMatch() const { return m_chosen; }
@@ -77,6 +86,14 @@ private:
     void setRows(QStringList rows);
     // Lists a load's content; what the load showed of the chosen match.
     std::optional<ShownMatch> list(const FeedContent &content, bool fetched);
+    // Where the chosen match stands in the rows listed now (not empty): the user's choice, or
+    // a followed team's match found again, where they are; else the first followed team's
+    // match; else as ChosenMatch::afterLoad places it.
+    ChosenMatch chosenInRows() const;
+    // Selects the chosen match's row and shows its details.
+    std::optional<ShownMatch> showChosen();
+    // The rows listed now that name a followed team, found once for each list of rows.
+    const std::vector<qsizetype> &followedRowsNow() const;
     // The match of that row, when it has one to show.
     std::optional<ShownMatch> matchAt(qsizetype row) const;
     // What the load's answer asked of us and why it failed, for the progress line and stderr.
@@ -93,6 +110,10 @@ private:
     // The match of each row; none until a load has listed a feed.
     std::optional<std::vector<Match>> m_matches;
     ChosenMatch m_chosen;
+    QStringList m_followedTeams;
+    // followedRowsNow() while the rows and the teams are those it was found for: both the
+    // load's choice and the notifications ask, and a long feed's rows are read once.
+    mutable std::optional<std::vector<qsizetype>> m_followedRows;
     QString m_progress;
     // The feed the page at the address in use announced; empty while none was found.
     QUrl m_foundFeed;

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace Feed {
 
 namespace {
@@ -47,6 +49,24 @@ std::optional<qsizetype> firstFollowedRow(const QStringList &rows, const QString
         }
     }
     return std::nullopt;
+}
+
+std::vector<qsizetype> followedRows(const QStringList &rows, const QStringList &teams)
+{
+    std::vector<qsizetype> followed;
+    if (teams.isEmpty())
+        return followed;
+    std::vector<QRegularExpression> patterns;
+    patterns.reserve(std::size_t(teams.size()));
+    for (const QString &team : teams)
+        patterns.push_back(wholeWords(team));
+    for (qsizetype row = 0; row < rows.size(); ++row) {
+        if (std::any_of(patterns.begin(), patterns.end(), [&](const QRegularExpression &pattern) {
+                return pattern.match(rows.at(row)).hasMatch();
+            }))
+            followed.push_back(row);
+    }
+    return followed;
 }
 
 } // namespace Feed

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // The teams the user follows, and the match of theirs that a load chooses.
 namespace Feed {
@@ -19,5 +20,8 @@ QString followedTeamsText(const QStringList &teams);
 // decides between teams: the first team that any row names wins, and of its rows the first.
 // None when no row names one.
 std::optional<qsizetype> firstFollowedRow(const QStringList &rows, const QStringList &teams);
+
+// Every row that names a followed team as whole words, in any case, in the rows' order.
+std::vector<qsizetype> followedRows(const QStringList &rows, const QStringList &teams);
 
 } // namespace Feed

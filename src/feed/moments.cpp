@@ -44,7 +44,40 @@ std::vector<Reading> comparable(const ScoreReading &reading)
     return all;
 }
 
+const QString offName = QStringLiteral("off");
+const QString everyName = QStringLiteral("every");
+const QString momentsName = QStringLiteral("moments");
+const QString resultsName = QStringLiteral("results");
+
 } // namespace
+
+QString notifyLevelName(NotifyLevel level)
+{
+    switch (level) {
+    case NotifyLevel::Off:
+        break;
+    case NotifyLevel::EveryChange:
+        return everyName;
+    case NotifyLevel::WicketsFiftiesResults:
+        return momentsName;
+    case NotifyLevel::ResultsOnly:
+        return resultsName;
+    }
+    return offName;
+}
+
+NotifyLevel notifyLevelNamed(QStringView name)
+{
+    const auto is
+        = [name](QStringView value) { return name.compare(value, Qt::CaseInsensitive) == 0; };
+    if (is(everyName) || is(u"true"))
+        return NotifyLevel::EveryChange;
+    if (is(momentsName))
+        return NotifyLevel::WicketsFiftiesResults;
+    if (is(resultsName))
+        return NotifyLevel::ResultsOnly;
+    return NotifyLevel::Off;
+}
 
 std::vector<Moment> Moments::loaded(const std::vector<WatchedMatch> &matches, NotifyLevel level)
 {

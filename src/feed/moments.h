@@ -22,6 +22,12 @@ enum class NotifyLevel
     ResultsOnly,
 };
 
+// The level as the settings file writes it: "off", "every", "moments", "results".
+QString notifyLevelName(NotifyLevel level);
+// The level a settings file's value names, in any case; "true" and "false", as the switch
+// that came before the levels wrote them, are every change and off. Off for anything else.
+NotifyLevel notifyLevelNamed(QStringView name);
+
 // A match a load lists that the user watches.
 struct WatchedMatch
 {

@@ -53,6 +53,12 @@ QString settingsNotSavedText(const QString &reason)
         .arg(reason);
 }
 
+QString teamsNotSavedText(const QString &reason)
+{
+    return QStringLiteral("The teams are followed, but they could not be saved for next time:\n%1")
+        .arg(reason);
+}
+
 QString usageErrorText(const QString &problem)
 {
     return QStringLiteral("stumpticker: %1\nTry 'stumpticker --help' for more information.\n")

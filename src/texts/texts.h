@@ -71,9 +71,23 @@ inline const QString settingsLockNotMadeReason
 inline const QString settingsLockPermissionReason = QStringLiteral("permission denied");
 inline const QString settingsLockUnknownReason = QStringLiteral("unknown error");
 
-// Desktop notifications of the chosen match's score: the switch, the notification's one
-// action, and why there are none.
+// The teams the user follows: the menu entry and its dialog; the field holds the teams
+// separated by commas.
+inline const QString menuFollowTeams = QStringLiteral("Follow Teams\u2026");
+inline const QString teamsDialogTitle = QStringLiteral("Follow Teams");
+inline const QString teamsDialogPrompt = QStringLiteral("Teams you follow, separated by commas:");
+inline const QString teamsDialogHint
+    = QStringLiteral("For example: India, Mumbai Indians, IND. Until you choose a match, the first "
+                     "match of a team you follow is selected. Empty: none.");
+QString teamsNotSavedText(const QString &reason);
+
+// Desktop notifications of the watched matches: the choice of what to hear of and its
+// entries, the notification's one action, and why there are none.
 inline const QString notifyMenuText = QStringLiteral("Notify on Score Changes");
+inline const QString notifyOffText = QStringLiteral("Off");
+inline const QString notifyEveryChangeText = QStringLiteral("Every Score Change");
+inline const QString notifyMomentsText = QStringLiteral("Wickets, Fifties and Results");
+inline const QString notifyResultsText = QStringLiteral("Results Only");
 inline const QString notificationActionText = QStringLiteral("Show");
 inline const QString noSessionBusText
     = QStringLiteral("No D-Bus session bus: desktop notifications are not available.");

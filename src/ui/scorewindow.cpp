@@ -1,11 +1,13 @@
 #include "ui/scorewindow.h"
 
+#include "feed/followedteams.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/feeddialog.h"
+#include "ui/teamsdialog.h"
 #include "ui/windowmenu.h"
 
 #include <QApplication>
@@ -109,8 +111,8 @@ void ScoreWindow::wireMenu()
     connect(menu, &Ui::WindowMenu::publisherSiteChosen, this, &ScoreWindow::onLogoClicked);
     connect(menu, &Ui::WindowMenu::aboutChosen, this, &ScoreWindow::openAbout);
     connect(menu, &Ui::WindowMenu::closeChosen, this, &ScoreWindow::onCloseClicked);
-    connect(menu, &Ui::WindowMenu::notifyOnScoreChangesChosen, this,
-        &ScoreWindow::chooseNotifyOnScoreChanges);
+    connect(menu, &Ui::WindowMenu::followTeamsChosen, this, &ScoreWindow::openTeamsDialog);
+    connect(menu, &Ui::WindowMenu::notifyLevelChosen, this, &ScoreWindow::chooseNotifyLevel);
     connect(&m_scoreNotices, &Desktop::ScoreNotices::availabilityChanged, this,
         &ScoreWindow::showNotifyOnScoreChanges);
     showNotifyOnScoreChanges();
@@ -127,25 +129,29 @@ void ScoreWindow::wireMenu()
 
 void ScoreWindow::setNotifyOnScoreChanges(bool on)
 {
-    m_scoreNotices.setEnabled(on);
+    setNotifyLevel(on ? Feed::NotifyLevel::EveryChange : Feed::NotifyLevel::Off);
+}
+
+void ScoreWindow::setNotifyLevel(Feed::NotifyLevel level)
+{
+    m_scoreNotices.setLevel(level);
     showNotifyOnScoreChanges();
 }
 
-void ScoreWindow::chooseNotifyOnScoreChanges(bool on)
+void ScoreWindow::chooseNotifyLevel(Feed::NotifyLevel level)
 {
-    setNotifyOnScoreChanges(on);
+    setNotifyLevel(level);
     if (!m_saveSetting)
         return;
-    if (const QString notSaved = m_saveSetting(
-            QStringLiteral("notify"), on ? QStringLiteral("true") : QStringLiteral("false"));
+    if (const QString notSaved
+        = m_saveSetting(QStringLiteral("notify"), Feed::notifyLevelName(level));
         !notSaved.isEmpty())
         m_controls.progressLine->setCaption(Texts::notifySettingNotSavedText.arg(notSaved));
 }
 
 void ScoreWindow::showNotifyOnScoreChanges()
 {
-    m_windowMenu->showNotifyOnScoreChanges(
-        m_scoreNotices.isEnabled(), m_scoreNotices.whyUnavailable());
+    m_windowMenu->showNotifyLevel(m_scoreNotices.level(), m_scoreNotices.whyUnavailable());
 }
 
 void ScoreWindow::openWindowMenu(QPoint globalPosition)
@@ -208,6 +214,28 @@ void ScoreWindow::openAbout()
 Ui::FeedDialog *ScoreWindow::feedDialog() const
 {
     return m_feedDialog;
+}
+
+void ScoreWindow::openTeamsDialog()
+{
+    if (!m_teamsDialog) {
+        m_teamsDialog = new Ui::TeamsDialog(
+            [this](const QStringList &teams) { return followAndSave(teams); }, this);
+    }
+    m_teamsDialog->start(m_feed.followedTeams());
+}
+
+Ui::TeamsDialog *ScoreWindow::teamsDialog() const
+{
+    return m_teamsDialog;
+}
+
+QString ScoreWindow::followAndSave(const QStringList &teams)
+{
+    m_feed.setFollowedTeams(teams);
+    if (!m_saveSetting)
+        return {};
+    return m_saveSetting(QStringLiteral("teams"), Feed::followedTeamsText(teams));
 }
 
 QMessageBox *ScoreWindow::aboutBox() const

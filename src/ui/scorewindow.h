@@ -19,6 +19,7 @@ class QMessageBox;
 namespace Ui {
 
 class FeedDialog;
+class TeamsDialog;
 class WindowMenu;
 
 // Saves one key of the user's settings for the next start; empty when saved, else why not.
@@ -43,6 +44,10 @@ public:
     Desktop::ScoreNotices &scoreNotices() { return m_scoreNotices; }
     // Desktop notifications of the chosen match's score changes, for this run.
     void setNotifyOnScoreChanges(bool on);
+    // What desktop notifications tell of, for this run.
+    void setNotifyLevel(Feed::NotifyLevel level);
+    // The teams the user follows, for this run: see Feed::FeedModel::setFollowedTeams.
+    void setFollowedTeams(const QStringList &teams) { m_feed.setFollowedTeams(teams); }
 
     // Event handlers, public so the timeline can be driven without waiting for it.
     void onStartupTimer();
@@ -85,6 +90,9 @@ public:
     FeedDialog &ensureFeedDialog();
     void openAbout();
     FeedDialog *feedDialog() const;
+    // The dialog that asks for the teams the user follows; null until first opened.
+    void openTeamsDialog();
+    TeamsDialog *teamsDialog() const;
     QMessageBox *aboutBox() const;
     // Shows the selected row's match in the details; false when there is none to show.
     bool showChosenMatch();
@@ -107,12 +115,15 @@ private:
     void wireMenu();
     // The list takes no choice while a load runs, and gets back the focus the load took.
     void showBusy(bool busy);
-    // The menu's "Notify on Score Changes": switches, and saves the choice for next time.
-    void chooseNotifyOnScoreChanges(bool on);
+    // The menu's "Notify on Score Changes": switches to the level, and saves it for next time.
+    void chooseNotifyLevel(Feed::NotifyLevel level);
     void showNotifyOnScoreChanges();
     // Uses an address that the user chose and saves it for the next start. Empty when it is
     // saved, else why it is not.
     QString useAndSave(const QUrl &address);
+    // Follows the teams that the user gave and saves them for the next start; empty when
+    // they are saved, else why not.
+    QString followAndSave(const QStringList &teams);
     // The selected row is the user's choice.
     void rememberChoice();
 
@@ -124,6 +135,7 @@ private:
     SettingWriter m_saveSetting;
     WindowMenu *m_windowMenu;
     QPointer<FeedDialog> m_feedDialog;
+    QPointer<TeamsDialog> m_teamsDialog;
     QPointer<QMessageBox> m_aboutBox;
     bool m_hasLoaded = false;
     // The list had the window's keyboard focus when the running load began; disabling it for

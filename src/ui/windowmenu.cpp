@@ -2,6 +2,7 @@
 
 #include "texts/texts.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
@@ -41,24 +42,46 @@ void WindowMenu::build()
         ->setShortcut(QKeySequence(Qt::Key_F5));
     addEntry(Texts::menuPublisherSite, &WindowMenu::publisherSiteChosen);
     m_menu->addSeparator();
-    m_notifyEntry = m_menu->addAction(Texts::notifyMenuText);
-    m_notifyEntry->setCheckable(true);
-    connect(m_notifyEntry, &QAction::triggered, this, &WindowMenu::notifyOnScoreChangesChosen);
+    addEntry(Texts::menuFollowTeams, &WindowMenu::followTeamsChosen);
+    addNotifyChoice();
     // Only the entries given a tooltip of their own show one.
     m_menu->setToolTipsVisible(true);
-    showNotifyOnScoreChanges(m_notifyOn, m_notifyWhyUnavailable);
+    showNotifyLevel(m_notifyLevel, m_notifyWhyUnavailable);
     m_menu->addSeparator();
     addEntry(Texts::menuAbout, &WindowMenu::aboutChosen);
     addEntry(Texts::menuClose, &WindowMenu::closeChosen);
 }
 
-void WindowMenu::showNotifyOnScoreChanges(bool on, const QString &whyUnavailable)
+void WindowMenu::addNotifyChoice()
 {
-    m_notifyOn = on;
+    QMenu *choice = m_menu->addMenu(Texts::notifyMenuText);
+    choice->setObjectName(QStringLiteral("notifyMenu"));
+    m_notifyEntry = choice->menuAction();
+    // Radio entries: one level at a time.
+    auto *levels = new QActionGroup(choice);
+    for (const auto &[level, text] : {
+             std::pair { Feed::NotifyLevel::Off, Texts::notifyOffText },
+             std::pair { Feed::NotifyLevel::EveryChange, Texts::notifyEveryChangeText },
+             std::pair { Feed::NotifyLevel::WicketsFiftiesResults, Texts::notifyMomentsText },
+             std::pair { Feed::NotifyLevel::ResultsOnly, Texts::notifyResultsText },
+         }) {
+        QAction *entry = choice->addAction(text);
+        entry->setCheckable(true);
+        levels->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+            [this, level = level] { emit notifyLevelChosen(level); });
+        m_levelEntries.emplace_back(level, entry);
+    }
+}
+
+void WindowMenu::showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnavailable)
+{
+    m_notifyLevel = level;
     m_notifyWhyUnavailable = whyUnavailable;
     if (!m_notifyEntry)
         return;
-    m_notifyEntry->setChecked(on);
+    for (const auto &[entryLevel, entry] : m_levelEntries)
+        entry->setChecked(entryLevel == level);
     m_notifyEntry->setEnabled(whyUnavailable.isEmpty());
     m_notifyEntry->setToolTip(whyUnavailable);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "feed/moments.h"
+
 #include <QObject>
 #include <QPoint>
+
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -24,9 +29,9 @@ public:
     bool isOpen() const;
     // The menu, built now if it has not been yet.
     QMenu &menu();
-    // The "Notify on Score Changes" entry: checked when on; disabled, with the reason as its
-    // tooltip, when it cannot work here.
-    void showNotifyOnScoreChanges(bool on, const QString &whyUnavailable);
+    // The "Notify on Score Changes" choice: the level in use ticked; disabled, with the reason
+    // as its tooltip, when it cannot work here.
+    void showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnavailable);
 
 signals:
     void feedAddressChosen();
@@ -34,17 +39,22 @@ signals:
     void publisherSiteChosen();
     void aboutChosen();
     void closeChosen();
-    void notifyOnScoreChangesChosen(bool on);
+    void followTeamsChosen();
+    void notifyLevelChosen(Feed::NotifyLevel level);
 
 private:
     // Every entry of the menu, in order.
     void build();
     QAction *addEntry(const QString &text, void (WindowMenu::*chosen)());
+    // The submenu that chooses what notifications tell of.
+    void addNotifyChoice();
 
     QWidget &m_window;
     QMenu *m_menu = nullptr; // the window's child once built
+    // The submenu's entry in the menu, and its entries, one a level.
     QAction *m_notifyEntry = nullptr;
-    bool m_notifyOn = false;
+    std::vector<std::pair<Feed::NotifyLevel, QAction *>> m_levelEntries;
+    Feed::NotifyLevel m_notifyLevel = Feed::NotifyLevel::Off;
     QString m_notifyWhyUnavailable;
 };
 

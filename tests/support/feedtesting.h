@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QMenu;
 namespace Toolkit {
 class ListBox;
 }
@@ -39,6 +40,22 @@ struct FeedWindow
     // A click on a row, as the user chooses a match.
     void userSelects(int row);
 };
+
+// How the user reaches the window's menu and its entries.
+enum class MenuInput
+{
+    Mouse,
+    Keyboard,
+};
+
+// Opens the window's menu as the user does, by a right click on the details or the Menu key;
+// null when it did not show.
+QMenu *openWindowMenu(Ui::ScoreWindow &form, MenuInput input);
+// Chooses the entry of an open menu that reads text: a click on it (the pointer rested on an
+// entry that opens a submenu), or Down until it is the active one and Return (Right for an
+// entry that opens a submenu). False when no entry reads text, the keys did not reach it, or
+// the submenu it opens did not show.
+bool chooseMenuEntry(QMenu &menu, const QString &text, MenuInput input);
 
 // What the window shows after a load.
 struct Shown
