@@ -1,5 +1,6 @@
 #include "addresses.h"
 #include "app/application.h"
+#include "app/autostart.h"
 #include "app/commandline.h"
 #include "app/settings.h"
 #include "app/windowplace.h"
@@ -57,6 +58,11 @@ int main(int argc, char *argv[])
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     window.setSettingWriter(App::settingWriter(App::settingsFilePath()));
     window.setNotifyOnScoreChanges(App::notifySetting(App::settingsFilePath()));
+    // The panel icon, keeping above others and starting at login, as the user left them.
+    window.setShowInPanel(App::switchSetting(App::settingsFilePath(), u"panel", true));
+    window.setKeepAbove(App::switchSetting(App::settingsFilePath(), u"above", false));
+    window.setStartHidden(App::switchSetting(App::settingsFilePath(), u"hidden", false));
+    window.setLoginStart(App::loginStart());
     if constexpr (Addresses::refreshIntervalMs > 0)
         window.controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);
     QObject::connect(&instance, &Desktop::SingleInstance::addressHandedOver, &window,

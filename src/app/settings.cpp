@@ -31,6 +31,18 @@ bool notifySetting(const QString &settingsFile)
     return value && value->compare(u"true", Qt::CaseInsensitive) == 0;
 }
 
+bool switchSetting(const QString &settingsFile, QStringView key, bool byDefault)
+{
+    const std::optional<QString> value = SettingsFile(settingsFile).value(key);
+    if (!value)
+        return byDefault;
+    if (value->compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (value->compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return byDefault;
+}
+
 std::function<QString(const QString &key, const QString &value)> settingWriter(
     const QString &settingsFile)
 {

@@ -13,6 +13,10 @@ namespace App {
 // The settings file's "notify" key: notifications are on when it says "true".
 bool notifySetting(const QString &settingsFile);
 
+// A switch of the settings file ("panel", "above", "hidden"): "true" or "false", else the
+// default.
+bool switchSetting(const QString &settingsFile, QStringView key, bool byDefault);
+
 // Saves one key of that settings file, keeping the rest; empty when saved, else why not.
 std::function<QString(const QString &key, const QString &value)> settingWriter(
     const QString &settingsFile);
