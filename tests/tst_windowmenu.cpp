@@ -143,9 +143,9 @@ void TestWindowMenu::choose(QMenu &menu, const QString &entry, Way way)
         return;
     }
     // Down from no active entry to the first, then on to the one wanted (separators and
-    // disabled entries are passed over), and Return.
+    // disabled or absent entries are passed over), and Return.
     for (QAction *action : entries) {
-        if (action->isSeparator() || !action->isEnabled())
+        if (action->isSeparator() || !action->isEnabled() || !action->isVisible())
             continue;
         QTest::keyClick(&menu, Qt::Key_Down);
         if (action == *found)
@@ -238,7 +238,9 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     }
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QCOMPARE(menu.actions().size(), 8); // six entries and two separators
+    // Ten entries (Hide Window and Start at Login absent here: no panel icon, no login
+    // entry to switch) and four separators.
+    QCOMPARE(menu.actions().size(), 14);
     // A second right click while it is open opens no second menu.
     m_form->openWindowMenu(QPoint(10, 10));
     QCOMPARE(m_form->findChildren<QMenu *>().size(), 1);
@@ -274,8 +276,9 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     for (const QAction *action : m_form->windowMenu().menu().actions())
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
-        QStringList({ "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
-            "Notify on Score Changes", "-", "About Stumpticker", "Close" }));
+        QStringList({ "Hide Window", "-", "Feed Address\u2026", "Refresh Now",
+            "Open Publisher's Site", "-", "Notify on Score Changes", "-", "Show in Panel",
+            "Keep Above Other Windows", "Start at Login", "-", "About Stumpticker", "Close" }));
 }
 
 void TestWindowMenu::aNewUserChoosesTheFeed()
