@@ -158,9 +158,9 @@ void TestWindowMenu::choose(QMenu &menu, const QString &entry, Way way)
         return;
     }
     // Down from no active entry to the first, then on to the one wanted (separators and
-    // disabled entries are passed over), and Return.
+    // disabled or absent entries are passed over), and Return.
     for (QAction *action : entries) {
-        if (action->isSeparator() || !action->isEnabled())
+        if (action->isSeparator() || !action->isEnabled() || !action->isVisible())
             continue;
         QTest::keyClick(&menu, Qt::Key_Down);
         if (action == *found)
@@ -270,7 +270,9 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     }
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QCOMPARE(menu.actions().size(), 9); // seven entries and two separators
+    // Eleven entries (Hide Window and Start at Login absent here: no panel icon, no login
+    // entry to switch) and four separators.
+    QCOMPARE(menu.actions().size(), 15);
     // A second right click while it is open opens no second menu.
     m_form->openWindowMenu(QPoint(10, 10));
     QCOMPARE(m_form->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -307,10 +309,12 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     for (const QAction *action : m_form->windowMenu().menu().actions())
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
-        QStringList({ "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
-            "Follow Teams\u2026", "Notify on Score Changes", "-", "About Stumpticker", "Close" }));
+        QStringList(
+            { "Hide Window", "-", "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
+                "Follow Teams\u2026", "Notify on Score Changes", "-", "Show in Panel",
+                "Keep Above Other Windows", "Start at Login", "-", "About Stumpticker", "Close" }));
     // The notifications' entry opens a choice of what they tell of, one at a time.
-    const QAction *notify = m_form->windowMenu().menu().actions().at(5);
+    const QAction *notify = m_form->windowMenu().menu().actions().at(7);
     QVERIFY(notify->menu());
     QStringList levels;
     for (const QAction *action : notify->menu()->actions()) {

@@ -1,6 +1,7 @@
 #include "app/autostart.h"
 
 #include "desktop/singleinstance.h"
+#include "ui/scorewindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,6 +79,15 @@ bool Autostart::fail(const QString &reason)
 {
     m_errorString = QStringLiteral("%1: %2").arg(m_filePath, reason);
     return false;
+}
+
+Ui::LoginStart loginStart()
+{
+    return { [] { return Autostart().isEnabled(); },
+        [](bool on) {
+            Autostart entry;
+            return entry.setEnabled(on) ? QString() : entry.errorString();
+        } };
 }
 
 } // namespace App

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace Ui {
+struct LoginStart;
+}
+
 namespace App {
 
 // The user's autostart entry, which starts the installed program at login: a desktop entry
@@ -34,5 +38,8 @@ private:
     QString m_filePath;
     QString m_errorString;
 };
+
+// The window's "Start at Login", over the entry the desktop reads at login.
+Ui::LoginStart loginStart();
 
 } // namespace App

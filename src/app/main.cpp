@@ -1,5 +1,6 @@
 #include "addresses.h"
 #include "app/application.h"
+#include "app/autostart.h"
 #include "app/commandline.h"
 #include "app/settings.h"
 #include "app/windowplace.h"
@@ -63,6 +64,11 @@ int main(int argc, char *argv[])
     window.setSettingWriter(App::settingWriter(App::settingsFilePath()));
     window.setNotifyLevel(App::notifyLevelSetting(App::settingsFilePath()));
     window.setFollowedTeams(App::followedTeamsSetting(App::settingsFilePath()));
+    // The panel icon, keeping above others and starting at login, as the user left them.
+    window.setShowInPanel(App::switchSetting(App::settingsFilePath(), u"panel", true));
+    window.setKeepAbove(App::switchSetting(App::settingsFilePath(), u"above", false));
+    window.setStartHidden(App::switchSetting(App::settingsFilePath(), u"hidden", false));
+    window.setLoginStart(App::loginStart());
     if constexpr (Addresses::refreshIntervalMs > 0)
         window.controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);
     QObject::connect(&instance, &Desktop::SingleInstance::addressHandedOver, &window,

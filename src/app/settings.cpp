@@ -41,6 +41,18 @@ QStringList followedTeamsSetting(const QString &settingsFile)
     return Feed::followedTeams(SettingsFile(settingsFile).value(u"teams").value_or(QString()));
 }
 
+bool switchSetting(const QString &settingsFile, QStringView key, bool byDefault)
+{
+    const std::optional<QString> value = SettingsFile(settingsFile).value(key);
+    if (!value)
+        return byDefault;
+    if (value->compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (value->compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return byDefault;
+}
+
 std::function<QString(const QString &key, const QString &value)> settingWriter(
     const QString &settingsFile)
 {

@@ -20,6 +20,9 @@ bool notifySetting(const QString &settingsFile);
 
 // The settings file's "teams" key: the teams the user follows, none when it is missing.
 QStringList followedTeamsSetting(const QString &settingsFile);
+// A switch of the settings file ("panel", "above", "hidden"): "true" or "false", else the
+// default.
+bool switchSetting(const QString &settingsFile, QStringView key, bool byDefault);
 
 // Saves one key of that settings file, keeping the rest; empty when saved, else why not.
 std::function<QString(const QString &key, const QString &value)> settingWriter(

@@ -48,6 +48,8 @@ struct LoadOutcome
     // The chosen match as the load listed and showed it; none when the load failed, listed no
     // match, or could not find the chosen match and fell back to another row.
     std::optional<ShownMatch> chosen;
+    // The load fetched and read a feed; false when it failed (the progress line says why).
+    bool listed = false;
 };
 
 } // namespace Feed

@@ -23,7 +23,7 @@ FeedModel::FeedModel(FeedAddress feedAddress, QObject *parent, Net::FetchLimits 
             const std::optional<ShownMatch> chosen = list(content, fetched);
             noteAnswer(report, content, fetched);
             emit busyChanged(false);
-            emit loaded(LoadOutcome { chosen });
+            emit loaded(LoadOutcome { chosen, fetched && content.isFeed });
         });
     m_progress = m_feedAddress.url.isEmpty() ? m_feedAddress.whyNone : QString();
 }

@@ -96,6 +96,19 @@ inline const QString notificationsUnavailableText
 inline const QString notifySettingNotSavedText
     = QStringLiteral("Notifications switched for this run only: %1");
 
+// The panel icon and the window's entries that go with it: keeping the window above others,
+// starting at login, and what could not be done.
+inline const QString menuShowWindow = QStringLiteral("Show Window");
+inline const QString menuHideWindow = QStringLiteral("Hide Window");
+inline const QString menuShowInPanel = QStringLiteral("Show in Panel");
+inline const QString menuKeepAbove = QStringLiteral("Keep Above Other Windows");
+inline const QString menuStartAtLogin = QStringLiteral("Start at Login");
+inline const QString keepAboveOnWaylandText = QStringLiteral(
+    "On Wayland the compositor keeps windows above others: use its own window menu "
+    "(\u201cAlways on Top\u201d or \u201cKeep Above\u201d).");
+inline const QString settingNotSavedText = QStringLiteral("Changed for this run only: %1");
+inline const QString startAtLoginFailedText = QStringLiteral("Start at Login not changed: %1");
+
 // A web page that announces its feed: the progress line while the feed it names loads, and
 // after that load; the About box's line on the feed in use.
 inline QString feedFoundBanner(const QString &feed)

@@ -7,12 +7,14 @@
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/feeddialog.h"
+#include "ui/panelicon.h"
 #include "ui/teamsdialog.h"
 #include "ui/windowmenu.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
@@ -28,10 +30,12 @@ ScoreWindow::ScoreWindow(const Feed::FeedAddress &feedAddress, const QUrl &publi
     , m_scoreNotices(m_feed, *this)
     , m_publisherAddress(publisherAddress)
     , m_windowMenu(new WindowMenu(*this))
+    , m_panelIcon(new PanelIcon(*this, m_feed, *m_windowMenu))
 {
     bindFeed();
     wireControls();
     wireMenu();
+    wirePanelIcon();
     setAcceptDrops(true);
 }
 
@@ -125,6 +129,126 @@ void ScoreWindow::wireMenu()
     }
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
         &ScoreWindow::refresh);
+}
+
+void ScoreWindow::wirePanelIcon()
+{
+    Ui::WindowMenu *menu = m_windowMenu;
+    connect(menu, &Ui::WindowMenu::showWindowChosen, this, &ScoreWindow::showFromPanel);
+    connect(menu, &Ui::WindowMenu::hideWindowChosen, this, &ScoreWindow::hideToPanel);
+    connect(menu, &Ui::WindowMenu::showInPanelChosen, this, &ScoreWindow::chooseShowInPanel);
+    connect(menu, &Ui::WindowMenu::keepAboveChosen, this, &ScoreWindow::chooseKeepAbove);
+    connect(menu, &Ui::WindowMenu::startAtLoginChosen, this, &ScoreWindow::chooseStartAtLogin);
+    connect(m_panelIcon, &PanelIcon::activated, this, &ScoreWindow::onPanelIconActivated);
+    connect(m_panelIcon, &PanelIcon::shownChanged, this, &ScoreWindow::panelIconShownChanged);
+    menu->showKeepAbove(m_keepAbove, whyKeepAboveUnavailable());
+}
+
+void ScoreWindow::setShowInPanel(bool on)
+{
+    m_panelIcon->setWanted(on);
+}
+
+void ScoreWindow::chooseShowInPanel(bool on)
+{
+    setShowInPanel(on);
+    saveSwitch(QStringLiteral("panel"), on);
+}
+
+void ScoreWindow::panelIconShownChanged(bool shown)
+{
+    if (!shown) {
+        // Without the icon nothing could bring a hidden window back.
+        if (isHidden() && !isUnloaded())
+            show();
+        return;
+    }
+    // A start that the user left hidden hides again once the panel is there, unless the
+    // panel came too late for the user to have seen the window appear and stay.
+    if (std::exchange(m_startHidden, false) && m_sinceLoad.isValid()
+        && m_sinceLoad.elapsed() < 1000)
+        hide();
+}
+
+void ScoreWindow::onPanelIconActivated()
+{
+    if (isVisible() && isActiveWindow())
+        hideToPanel();
+    else
+        showFromPanel();
+}
+
+bool ScoreWindow::hideToPanel()
+{
+    if (!m_panelIcon->isShown())
+        return false;
+    hide();
+    saveSwitch(QStringLiteral("hidden"), true);
+    return true;
+}
+
+void ScoreWindow::showFromPanel()
+{
+    const bool wasHidden = isHidden();
+    show();
+    raise();
+    activateWindow();
+    if (wasHidden)
+        saveSwitch(QStringLiteral("hidden"), false);
+}
+
+QString ScoreWindow::whyKeepAboveUnavailable()
+{
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")))
+        return Texts::keepAboveOnWaylandText;
+    return {};
+}
+
+void ScoreWindow::setKeepAbove(bool on)
+{
+    m_keepAbove = on;
+    m_windowMenu->showKeepAbove(on, whyKeepAboveUnavailable());
+    if (!whyKeepAboveUnavailable().isEmpty()
+        || on == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return;
+    // New flags make a new native window, hidden: it shows again where it was.
+    const bool wasVisible = isVisible();
+    const QPoint place = pos();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (wasVisible) {
+        move(place);
+        show();
+    }
+}
+
+void ScoreWindow::chooseKeepAbove(bool on)
+{
+    setKeepAbove(on);
+    saveSwitch(QStringLiteral("above"), on);
+}
+
+void ScoreWindow::setLoginStart(LoginStart loginStart)
+{
+    m_loginStart = std::move(loginStart);
+    m_windowMenu->setStartAtLoginReader(m_loginStart.isEnabled);
+}
+
+void ScoreWindow::chooseStartAtLogin(bool on)
+{
+    if (!m_loginStart.setEnabled)
+        return;
+    if (const QString notDone = m_loginStart.setEnabled(on); !notDone.isEmpty())
+        m_controls.progressLine->setCaption(Texts::startAtLoginFailedText.arg(notDone));
+}
+
+void ScoreWindow::saveSwitch(const QString &key, bool on)
+{
+    if (!m_saveSetting)
+        return;
+    if (const QString notSaved
+        = m_saveSetting(key, on ? QStringLiteral("true") : QStringLiteral("false"));
+        !notSaved.isEmpty())
+        m_controls.progressLine->setCaption(Texts::settingNotSavedText.arg(notSaved));
 }
 
 void ScoreWindow::setNotifyOnScoreChanges(bool on)
@@ -286,6 +410,7 @@ void ScoreWindow::onLoad()
 {
     m_controls.titleIcon->setPicture(windowIcon().pixmap(32, 32));
     Toolkit::processPendingEvents();
+    m_sinceLoad.start();
     m_hasLoaded = false;
     m_controls.startupTimer->setEnabled(true);
 }
@@ -360,7 +485,11 @@ void ScoreWindow::onCloseSpotHovered()
 
 void ScoreWindow::onCloseClicked()
 {
+    const bool hidden = isHidden();
     Toolkit::unload(*this);
+    // Closing a hidden window is not the last window closing: the program ends all the same.
+    if (hidden)
+        QCoreApplication::quit();
 }
 
 void ScoreWindow::onLogoClicked()

@@ -7,6 +7,7 @@
 #include "toolkit/form.h"
 #include "ui/windowlayout.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QUrl>
@@ -20,10 +21,17 @@ namespace Ui {
 
 class FeedDialog;
 class TeamsDialog;
+class PanelIcon;
 class WindowMenu;
 
 // Saves one key of the user's settings for the next start; empty when saved, else why not.
 using SettingWriter = std::function<QString(const QString &key, const QString &value)>;
+// Whether the program starts at login, and switching it: empty when done, else why not.
+struct LoginStart
+{
+    std::function<bool()> isEnabled;
+    std::function<QString(bool on)> setEnabled;
+};
 
 // The program's one window: the day's matches, their count and the chosen match's score,
 // loaded one second after start and every 30 seconds after. It shows what its feed model
@@ -99,6 +107,27 @@ public:
     // Hands the publisher's site to the desktop. True when something opened it.
     bool openPublisherSite();
 
+    // The icon in the desktop's panel, and what goes with it.
+    PanelIcon &panelIcon() { return *m_panelIcon; }
+    // "Show in Panel", as saved: the icon is made once a panel is there.
+    void setShowInPanel(bool on);
+    // Keeps the window above others, where the window system lets a program ask for it.
+    void setKeepAbove(bool on);
+    bool keepsAbove() const { return m_keepAbove; }
+    // Why the window cannot ask to keep above others here; empty when it can.
+    static QString whyKeepAboveUnavailable();
+    // The window was hidden when the program last ended: it hides again once its panel icon
+    // comes, should that be soon after start.
+    void setStartHidden(bool hidden) { m_startHidden = hidden; }
+    // "Start at Login"; without it the entry is absent.
+    void setLoginStart(LoginStart loginStart);
+    // The panel icon's left click: the window shows and comes to the front, or hides when it
+    // is the one in front.
+    void onPanelIconActivated();
+    // Hides the window to the panel; only while the panel icon is there to bring it back.
+    bool hideToPanel();
+    void showFromPanel();
+
 signals:
     // A load has ended, whatever became of it.
     void loadFinished();
@@ -126,6 +155,13 @@ private:
     QString followAndSave(const QStringList &teams);
     // The selected row is the user's choice.
     void rememberChoice();
+    void wirePanelIcon();
+    void panelIconShownChanged(bool shown);
+    void chooseShowInPanel(bool on);
+    void chooseKeepAbove(bool on);
+    void chooseStartAtLogin(bool on);
+    // Saves a switch of the menu; the progress line says when it could not be saved.
+    void saveSwitch(const QString &key, bool on);
 
     WindowControls m_controls;
     Feed::FeedModel m_feed;
@@ -134,6 +170,12 @@ private:
     QUrl m_publisherAddress;
     SettingWriter m_saveSetting;
     WindowMenu *m_windowMenu;
+    PanelIcon *m_panelIcon;
+    LoginStart m_loginStart;
+    bool m_keepAbove = false;
+    bool m_startHidden = false;
+    // Since the window opened: a hidden start waits this long for its panel icon at most.
+    QElapsedTimer m_sinceLoad;
     QPointer<FeedDialog> m_feedDialog;
     QPointer<TeamsDialog> m_teamsDialog;
     QPointer<QMessageBox> m_aboutBox;

@@ -37,6 +37,15 @@ void WindowMenu::build()
     m_menu = new QMenu(&m_window);
     m_menu->setObjectName(QStringLiteral("windowMenu"));
     m_menu->setAccessibleName(m_window.windowTitle());
+    connect(m_menu, &QMenu::aboutToShow, this, &WindowMenu::aboutToOpen);
+    m_showWindowEntry = m_menu->addAction(Texts::menuHideWindow);
+    connect(m_showWindowEntry, &QAction::triggered, this, [this] {
+        if (m_windowShown)
+            emit hideWindowChosen();
+        else
+            emit showWindowChosen();
+    });
+    m_menu->addSeparator();
     addEntry(Texts::menuFeedAddress, &WindowMenu::feedAddressChosen);
     addEntry(Texts::menuRefreshNow, &WindowMenu::refreshNowChosen)
         ->setShortcut(QKeySequence(Qt::Key_F5));
@@ -47,6 +56,7 @@ void WindowMenu::build()
     // Only the entries given a tooltip of their own show one.
     m_menu->setToolTipsVisible(true);
     showNotifyLevel(m_notifyLevel, m_notifyWhyUnavailable);
+    buildWindowEntries();
     m_menu->addSeparator();
     addEntry(Texts::menuAbout, &WindowMenu::aboutChosen);
     addEntry(Texts::menuClose, &WindowMenu::closeChosen);
@@ -84,6 +94,81 @@ void WindowMenu::showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnav
         entry->setChecked(entryLevel == level);
     m_notifyEntry->setEnabled(whyUnavailable.isEmpty());
     m_notifyEntry->setToolTip(whyUnavailable);
+}
+
+void WindowMenu::buildWindowEntries()
+{
+    m_menu->addSeparator();
+    m_showInPanelEntry = addSwitch(Texts::menuShowInPanel, &WindowMenu::showInPanelChosen);
+    m_keepAboveEntry = addSwitch(Texts::menuKeepAbove, &WindowMenu::keepAboveChosen);
+    m_startAtLoginEntry = addSwitch(Texts::menuStartAtLogin, &WindowMenu::startAtLoginChosen);
+    showWindowEntries();
+}
+
+QMenu &WindowMenu::panelMenu()
+{
+    if (!m_panelMenu) {
+        m_panelMenu = new QMenu(&m_window);
+        m_panelMenu->setObjectName(QStringLiteral("panelMenu"));
+        m_panelMenu->setToolTipsVisible(true);
+        // The very entries of the window's menu, so each is in one state wherever it shows.
+        m_panelMenu->addActions(menu().actions());
+        connect(m_panelMenu, &QMenu::aboutToShow, this, &WindowMenu::aboutToOpen);
+    }
+    return *m_panelMenu;
+}
+
+void WindowMenu::showWindowState(bool windowShown, bool panelIconShown)
+{
+    m_windowShown = windowShown;
+    m_panelIconShown = panelIconShown;
+    showWindowEntries();
+}
+
+void WindowMenu::showShowInPanel(bool on)
+{
+    m_showInPanel = on;
+    showWindowEntries();
+}
+
+void WindowMenu::showKeepAbove(bool on, const QString &whyUnavailable)
+{
+    m_keepAbove = on;
+    m_keepAboveWhyUnavailable = whyUnavailable;
+    showWindowEntries();
+}
+
+void WindowMenu::setStartAtLoginReader(std::function<bool()> isEnabled)
+{
+    m_startsAtLogin = std::move(isEnabled);
+    showWindowEntries();
+}
+
+void WindowMenu::showWindowEntries()
+{
+    if (!m_showWindowEntry)
+        return;
+    m_showWindowEntry->setText(m_windowShown ? Texts::menuHideWindow : Texts::menuShowWindow);
+    m_showWindowEntry->setVisible(!m_windowShown || m_panelIconShown);
+    m_showInPanelEntry->setChecked(m_showInPanel);
+    m_keepAboveEntry->setChecked(m_keepAbove);
+    m_keepAboveEntry->setEnabled(m_keepAboveWhyUnavailable.isEmpty());
+    m_keepAboveEntry->setToolTip(m_keepAboveWhyUnavailable);
+    m_startAtLoginEntry->setVisible(bool(m_startsAtLogin));
+}
+
+void WindowMenu::aboutToOpen()
+{
+    if (m_startsAtLogin)
+        m_startAtLoginEntry->setChecked(m_startsAtLogin());
+}
+
+QAction *WindowMenu::addSwitch(const QString &text, void (WindowMenu::*chosen)(bool))
+{
+    QAction *action = m_menu->addAction(text);
+    action->setCheckable(true);
+    connect(action, &QAction::triggered, this, chosen);
+    return action;
 }
 
 QAction *WindowMenu::addEntry(const QString &text, void (WindowMenu::*chosen)())

@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
+
+#include <functional>
 
 #include <utility>
 #include <vector>
@@ -33,6 +36,18 @@ public:
     // as its tooltip, when it cannot work here.
     void showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnavailable);
 
+    // The same entries for the panel icon's right click, built the first time it is asked for.
+    QMenu &panelMenu();
+    // "Show Window" while the window is hidden, "Hide Window" while it shows and the panel
+    // icon is there to bring it back; absent otherwise, so nothing loses the window.
+    void showWindowState(bool windowShown, bool panelIconShown);
+    void showShowInPanel(bool on);
+    // Checked when on; disabled, with the reason as its tooltip, where it cannot work.
+    void showKeepAbove(bool on, const QString &whyUnavailable);
+    // Whether the program starts at login, asked each time a menu opens: the user may have
+    // removed the entry by hand meanwhile. None: the entry is absent.
+    void setStartAtLoginReader(std::function<bool()> isEnabled);
+
 signals:
     void feedAddressChosen();
     void refreshNowChosen();
@@ -41,6 +56,11 @@ signals:
     void closeChosen();
     void followTeamsChosen();
     void notifyLevelChosen(Feed::NotifyLevel level);
+    void showWindowChosen();
+    void hideWindowChosen();
+    void showInPanelChosen(bool on);
+    void keepAboveChosen(bool on);
+    void startAtLoginChosen(bool on);
 
 private:
     // Every entry of the menu, in order.
@@ -48,6 +68,12 @@ private:
     QAction *addEntry(const QString &text, void (WindowMenu::*chosen)());
     // The submenu that chooses what notifications tell of.
     void addNotifyChoice();
+    QAction *addSwitch(const QString &text, void (WindowMenu::*chosen)(bool));
+    // The entries that go with the panel icon: the window's place among the others, at login.
+    void buildWindowEntries();
+    void showWindowEntries();
+    // Reads the states that can change behind the program's back, as a menu opens.
+    void aboutToOpen();
 
     QWidget &m_window;
     QMenu *m_menu = nullptr; // the window's child once built
@@ -56,6 +82,17 @@ private:
     std::vector<std::pair<Feed::NotifyLevel, QAction *>> m_levelEntries;
     Feed::NotifyLevel m_notifyLevel = Feed::NotifyLevel::Off;
     QString m_notifyWhyUnavailable;
+    QMenu *m_panelMenu = nullptr;
+    QAction *m_showWindowEntry = nullptr;
+    QAction *m_showInPanelEntry = nullptr;
+    QAction *m_keepAboveEntry = nullptr;
+    QAction *m_startAtLoginEntry = nullptr;
+    bool m_windowShown = true;
+    bool m_panelIconShown = false;
+    bool m_showInPanel = true;
+    bool m_keepAbove = false;
+    QString m_keepAboveWhyUnavailable;
+    std::function<bool()> m_startsAtLogin;
 };
 
 } // namespace Ui
