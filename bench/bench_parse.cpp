@@ -23,19 +23,6 @@ using namespace Bench;
 
 namespace {
 
-// Processor time of this thread: on a machine that others share, the wall clock measures
-// them as much as the parse.
-double timed(const std::function<void()> &work)
-{
-    // glibc tidies freed memory up later, when some allocation asks for it: each run tidies up
-    // what it freed before the clock stops, so that no run is billed for another's.
-    malloc_trim(0);
-    const double t0 = threadCpuMs();
-    work();
-    malloc_trim(0);
-    return threadCpuMs() - t0;
-}
-
 void floorXml(const QByteArray &body)
 {
     constexpr int options
@@ -138,12 +125,13 @@ int main(int argc, char *argv[])
             std::vector<double> reading;
             // Interleaved, so that whatever else the machine does falls on all alike.
             for (int run = 0; run < size.runs; ++run) {
-                floor.push_back(timed([&] { format.floor(body); }));
+                floor.push_back(timedCpuMs([&] { format.floor(body); }));
                 if (format.xml) {
-                    document.push_back(timed([&] { ourDocument(body); }));
-                    served.push_back(timed([&] { ourDocument(body, format.contentType); }));
+                    document.push_back(timedCpuMs([&] { ourDocument(body); }));
+                    served.push_back(timedCpuMs([&] { ourDocument(body, format.contentType); }));
                 }
-                reading.push_back(timed([&] { ourReading(body, format.contentType, size.items); }));
+                reading.push_back(
+                    timedCpuMs([&] { ourReading(body, format.contentType, size.items); }));
             }
             heading(QStringLiteral("%1: %2 entries (%3 bytes), median of %4 runs, ms of processor")
                         .arg(format.name)

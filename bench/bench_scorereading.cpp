@@ -22,17 +22,6 @@ using namespace Bench;
 
 namespace {
 
-// Processor time of this thread, each run's freed memory tidied up inside its own time, as the
-// parse benchmark takes it.
-double timed(const std::function<void()> &work)
-{
-    malloc_trim(0);
-    const double t0 = threadCpuMs();
-    work();
-    malloc_trim(0);
-    return threadCpuMs() - t0;
-}
-
 // Keeps the compiler from dropping a reading nobody looks at.
 qsizetype scoresRead = 0;
 
@@ -90,22 +79,22 @@ int main(int argc, char *argv[])
     std::vector<double> moments;
     // Interleaved, so that whatever else the machine does falls on all alike.
     for (int run = 0; run < runs; ++run) {
-        feed.push_back(timed([&] {
+        feed.push_back(timedCpuMs([&] {
             if (Feed::readFeed(body, contentType).matches.size() != std::size_t(Feed::maxRows))
                 qFatal("the feed does not read");
         }));
-        allRows.push_back(timed([&] { readAll(rows); }));
-        allDetails.push_back(timed([&] { readAll(details); }));
-        followedNone.push_back(timed([&] {
+        allRows.push_back(timedCpuMs([&] { readAll(rows); }));
+        allDetails.push_back(timedCpuMs([&] { readAll(details); }));
+        followedNone.push_back(timedCpuMs([&] {
             if (Feed::firstFollowedRow(rows, absent))
                 qFatal("a followed team is found where there is none");
         }));
-        followedLast.push_back(timed([&] {
+        followedLast.push_back(timedCpuMs([&] {
             if (Feed::firstFollowedRow(rows, lastRow) != Feed::maxRows - 1)
                 qFatal("the followed team's row is not found");
         }));
         Feed::Moments watch;
-        moments.push_back(timed([&] {
+        moments.push_back(timedCpuMs([&] {
             for (int load = 0; load < loadsPerRun; ++load)
                 watch.loaded(watched(load), Feed::NotifyLevel::WicketsFiftiesResults);
         }) / loadsPerRun);

@@ -180,4 +180,13 @@ void heading(const QString &title)
     std::fflush(stdout);
 }
 
+double timedCpuMs(const std::function<void()> &work)
+{
+    malloc_trim(0);
+    const double t0 = threadCpuMs();
+    work();
+    malloc_trim(0);
+    return threadCpuMs() - t0;
+}
+
 } // namespace Bench

@@ -22,6 +22,11 @@ double maximum(const std::vector<double> &values);
 double monotonicMs();
 double bootTimeMs();
 double threadCpuMs();
+// Processor time of this thread for one run of work, in ms: on a machine that others share,
+// the wall clock measures them as much as the work. glibc tidies freed memory up later, when
+// some allocation asks for it: each run tidies up what it freed before the clock stops, so
+// that no run is billed for another's.
+double timedCpuMs(const std::function<void()> &work);
 double processCpuMs();
 // When this process started, on the boot-time clock (kernel clock ticks, so 10 ms steps).
 double processStartBootMs();
