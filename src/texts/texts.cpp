@@ -6,7 +6,7 @@ QString helpText()
 {
     return QStringLiteral(
         "Usage: stumpticker [-f URL | --feed URL | URL]\n"
-        "Shows the day's live cricket scores from an RSS feed in a small window,\n"
+        "Shows the day's live cricket scores from a web feed in a small window,\n"
         "read again every %1 seconds.\n"
         "\n"
         "Options:\n"
@@ -26,7 +26,14 @@ QString helpText()
         "~/.config/stumpticker/stumpticker.conf). A feed: link opened in a browser\n"
         "starts the program on that feed. Without an address on the command line,\n"
         "the settings file's is read, else the one the program was built with, if\n"
-        "any. See stumpticker(1).\n")
+        "any.\n"
+        "\n"
+        "The same menu has Follow Teams... (the teams whose match is chosen for you),\n"
+        "Notify on Score Changes (off, every change, wickets, fifties and results, or\n"
+        "results only), Show in Panel (an icon in the desktop's panel, when it hosts\n"
+        "status icons; GNOME needs Debian's gnome-shell-extension-appindicator),\n"
+        "Keep Above Other Windows (X11; on Wayland use the compositor's window menu)\n"
+        "and Start at Login. See stumpticker(1).\n")
         .arg(refreshSeconds);
 }
 
