@@ -2,6 +2,7 @@
 // load. Only the refresh timer should wake it; the refreshes it starts are counted apart.
 
 #include "app/application.h"
+#include "app/program.h"
 #include "toolkit/listbox.h"
 #include "ui/scorewindow.h"
 
@@ -78,10 +79,11 @@ int main(int argc, char *argv[])
     App::configure(application);
     FeedServer server;
     server.setBody(feedWithItems(30));
-    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    App::Program program(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     if (!runUntil(
-            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, 20'000)
+            &form, &Ui::ScoreWindow::loadFinished, [&] { program.onStartupTimer(); }, 20'000)
         || form.controls().matchList->listCount() != 30)
         qFatal("the first load failed");
     QCoreApplication::sendPostedEvents();

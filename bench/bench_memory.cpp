@@ -2,6 +2,7 @@
 // thousand items each, to show the high-water mark and that nothing piles up.
 
 #include "app/application.h"
+#include "app/program.h"
 #include "desktop/singleinstance.h"
 #include "toolkit/listbox.h"
 #include "ui/scorewindow.h"
@@ -30,10 +31,10 @@ void settle(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-bool load(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)())
+bool load(App::Program &program, void (App::Program::*handler)())
 {
     const bool finished = runUntil(
-        &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 20'000);
+        &program.window(), &Ui::ScoreWindow::loadFinished, [&] { (program.*handler)(); }, 20'000);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return finished;
@@ -59,14 +60,15 @@ int main(int argc, char *argv[])
         qFatal("another bench owns the name: let it finish before measuring");
     FeedServer server;
     server.setBody(feedWithItems(30));
-    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    App::Program program(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     settle(300);
     heading(
         QStringLiteral("Resident memory (whole process, the bench's own feed server included)"));
     reportMemory(QStringLiteral("after start"), memory());
 
-    if (!load(form, &Ui::ScoreWindow::onStartupTimer)
+    if (!load(program, &App::Program::onStartupTimer)
         || form.controls().matchList->listCount() != 30)
         qFatal("the first load failed");
     reportMemory(QStringLiteral("after the first load (30 items)"), memory());
@@ -76,7 +78,7 @@ int main(int argc, char *argv[])
     std::vector<double> rss;
     std::vector<double> heap;
     for (int run = 1; run <= loads; ++run) {
-        if (!load(form, &Ui::ScoreWindow::onRefreshTimer)
+        if (!load(program, &App::Program::onRefreshTimer)
             || form.controls().matchList->listCount() != 1000)
             qFatal("load %d failed", run);
         if (run == settledAfter)

@@ -5,6 +5,7 @@
 // private bus that starts no service by itself.
 
 #include "app/application.h"
+#include "app/program.h"
 #include "desktop/notifier.h"
 #include "desktop/scorenotices.h"
 #include "toolkit/listbox.h"
@@ -80,19 +81,21 @@ int child(int argc, char *argv[], bool switchedOn)
     App::configure(application);
     FeedServer server;
     server.setBody(feedBody(false));
-    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
-    form.setNotifyOnScoreChanges(switchedOn);
+    App::Program program(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
+    program.choices().setNotifyLevel(
+        switchedOn ? Feed::NotifyLevel::EveryChange : Feed::NotifyLevel::Off);
     form.loadAndShow();
     // A load's time from the tick to its end, and the window thread's processor time in it.
-    const auto load = [&form](void (Ui::ScoreWindow::*handler)()) {
+    const auto load = [&form, &program](void (App::Program::*handler)()) {
         const double start = monotonicMs();
         const double startCpu = threadCpuMs();
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 20'000))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { (program.*handler)(); }, 20'000))
             qFatal("a load did not finish");
         return std::pair(monotonicMs() - start, threadCpuMs() - startCpu);
     };
-    load(&Ui::ScoreWindow::onStartupTimer);
+    load(&App::Program::onStartupTimer);
     QWidget otherWork;
     otherWork.show();
     otherWork.activateWindow();
@@ -105,10 +108,10 @@ int child(int argc, char *argv[], bool switchedOn)
     std::vector<double> paintMs;
     int shown = 0;
     QObject::connect(
-        &form.scoreNotices().notifier(), &Desktop::Notifier::shown, [&shown] { ++shown; });
+        &program.scoreNotices().notifier(), &Desktop::Notifier::shown, [&shown] { ++shown; });
     for (int run = 1; run <= loads; ++run) {
         server.setBody(feedBody(run % 2 == 1));
-        const auto [wall, cpu] = load(&Ui::ScoreWindow::onRefreshTimer);
+        const auto [wall, cpu] = load(&App::Program::onRefreshTimer);
         loadMs.push_back(wall);
         loadCpuMs.push_back(cpu);
         // A refresh comes every 30 s; a short pause lets the service answer meanwhile.

@@ -6,6 +6,7 @@
 // passes on a clock of the bench's own.
 
 #include "app/application.h"
+#include "app/program.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -82,18 +83,18 @@ TestResponse responseFor(const Run &run, int version)
 Figures measure(const Run &run)
 {
     HttpTestServer server;
-    Ui::ScoreWindow form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    App::Program program(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     Figures figures;
     for (int poll = 0; poll < polls; ++poll) {
         if (poll % pollsPerChange == 0)
             server.setResponse(feedPath, responseFor(run, poll / pollsPerChange));
         // The first poll is the start-up load, the others the refresh ticks.
-        const auto tick
-            = poll == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
+        const auto tick = poll == 0 ? &App::Program::onStartupTimer : &App::Program::onRefreshTimer;
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*tick)(); }, loadTimeoutMs))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { (program.*tick)(); }, loadTimeoutMs))
             qFatal("a poll did not finish");
         const double cpu = threadCpuMs() - cpu0;
         const QString details = form.controls().scoreDetails->caption();
@@ -123,18 +124,19 @@ int requestsInAnHour(const QByteArray &retryAfter)
     server.setResponse(feedPath, busy);
     const QDateTime start = QDateTime::currentDateTimeUtc();
     QDateTime now = start;
-    Ui::ScoreWindow form(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
-    form.setClock([&now] { return now; });
+    App::Program program(server.url(feedPath), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
+    program.setClock([&now] { return now; });
     form.loadAndShow();
-    const auto at = [&](int second, void (Ui::ScoreWindow::*handler)()) {
+    const auto at = [&](int second, void (App::Program::*handler)()) {
         now = start.addSecs(second);
-        (form.*handler)();
+        (program.*handler)();
         if (!waitUntil([&] { return !form.isLoading(); }, loadTimeoutMs))
             qFatal("a poll did not finish");
     };
-    at(Texts::startDelayMs / 1000, &Ui::ScoreWindow::onStartupTimer);
+    at(Texts::startDelayMs / 1000, &App::Program::onStartupTimer);
     for (int second = Texts::refreshSeconds; second < 3600; second += Texts::refreshSeconds)
-        at(second, &Ui::ScoreWindow::onRefreshTimer);
+        at(second, &App::Program::onRefreshTimer);
     return server.totalRequests();
 }
 

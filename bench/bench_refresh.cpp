@@ -2,6 +2,7 @@
 // the longest feeds the list takes.
 
 #include "app/application.h"
+#include "app/program.h"
 #include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
@@ -66,7 +67,8 @@ Figures measure(FeedServer &server, const Sizes &size)
 {
     const QByteArray body = feedWithItems(size.items);
     server.setBody(body);
-    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    App::Program program(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     drainEvents();
     Toolkit::ListBox &list = *form.controls().matchList;
@@ -74,7 +76,7 @@ Figures measure(FeedServer &server, const Sizes &size)
     // The first load into a fresh window also pays for memory that later loads reuse.
     const double first0 = monotonicMs();
     if (!runUntil(
-            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, loadTimeoutMs)
+            &form, &Ui::ScoreWindow::loadFinished, [&] { program.onStartupTimer(); }, loadTimeoutMs)
         || list.listCount() != std::min(size.items, Feed::maxRows))
         qFatal("the start-up load of %d items failed", size.items);
     const double firstLoad = monotonicMs() - first0;
@@ -85,7 +87,7 @@ Figures measure(FeedServer &server, const Sizes &size)
         const double wall0 = monotonicMs();
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); },
+                &form, &Ui::ScoreWindow::loadFinished, [&] { program.onRefreshTimer(); },
                 loadTimeoutMs))
             qFatal("a refresh did not finish");
         const double wall1 = monotonicMs();
@@ -140,13 +142,15 @@ struct Following
 Following measureFollowing(FeedServer &server, const QStringList &teams, int runs)
 {
     server.setBody(feedWithItems(Feed::maxRows));
-    Ui::ScoreWindow form(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
-    form.setFollowedTeams(teams);
-    form.setNotifyLevel(Feed::NotifyLevel::WicketsFiftiesResults);
+    App::Program program(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
+    Ui::ScoreWindow &form = program.window();
+    program.choices().setFollowedTeams(teams);
+    program.choices().setNotifyLevel(Feed::NotifyLevel::WicketsFiftiesResults);
     form.loadAndShow();
     drainEvents();
     if (!runUntil(
-            &form, &Ui::ScoreWindow::loadFinished, [&] { form.onStartupTimer(); }, loadTimeoutMs))
+            &form, &Ui::ScoreWindow::loadFinished, [&] { program.onStartupTimer(); },
+            loadTimeoutMs))
         qFatal("the start-up load with followed teams failed");
     drainEvents();
     std::vector<double> wall;
@@ -155,7 +159,7 @@ Following measureFollowing(FeedServer &server, const QStringList &teams, int run
         const double wall0 = monotonicMs();
         const double cpu0 = threadCpuMs();
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { form.onRefreshTimer(); },
+                &form, &Ui::ScoreWindow::loadFinished, [&] { program.onRefreshTimer(); },
                 loadTimeoutMs))
             qFatal("a refresh with followed teams did not finish");
         wall.push_back(monotonicMs() - wall0);

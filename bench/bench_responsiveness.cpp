@@ -2,6 +2,7 @@
 // download trickles in for ten seconds and the load then completes or fails.
 
 #include "app/application.h"
+#include "app/program.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -107,7 +108,8 @@ struct Outcome
 // load is the start-up one, the rest are refreshes.
 Outcome run(const QUrl &feed, const Net::FetchLimits &limits, int loads)
 {
-    Ui::ScoreWindow form(feed, QUrl(QStringLiteral("http://127.0.0.1:1/")), limits);
+    App::Program program(feed, QUrl(QStringLiteral("http://127.0.0.1:1/")), limits);
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     QCoreApplication::processEvents();
     LatenessProbe probe;
@@ -115,9 +117,9 @@ Outcome run(const QUrl &feed, const Net::FetchLimits &limits, int loads)
     probe.start();
     for (int load = 0; load < loads; ++load) {
         const auto handler
-            = load == 0 ? &Ui::ScoreWindow::onStartupTimer : &Ui::ScoreWindow::onRefreshTimer;
+            = load == 0 ? &App::Program::onStartupTimer : &App::Program::onRefreshTimer;
         if (!runUntil(
-                &form, &Ui::ScoreWindow::loadFinished, [&] { (form.*handler)(); }, 60'000))
+                &form, &Ui::ScoreWindow::loadFinished, [&] { (program.*handler)(); }, 60'000))
             qFatal("a load did not end");
     }
     // The paint and layout that the load left behind fall due here.

@@ -6,6 +6,7 @@
 
 #include "addresses.h"
 #include "app/application.h"
+#include "app/program.h"
 #include "app/settings.h"
 #include "desktop/scorenotices.h"
 #include "desktop/sessionbus.h"
@@ -118,9 +119,10 @@ int child(int argc, char *argv[], double mainAt, const QUrl &feed, bool exitAtPa
     if (instance.start(std::nullopt, {}) == Desktop::SingleInstance::Start::HandedOver)
         qFatal("another bench owns the name: let it finish before measuring");
     times.claimed = bootTimeMs();
-    Ui::ScoreWindow form(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
-    form.setNotifyLevel(App::notifyLevelSetting(App::settingsFilePath()));
-    form.setFollowedTeams(App::followedTeamsSetting(App::settingsFilePath()));
+    App::Program program(feed, QUrl(QString::fromUtf8(Addresses::publisherUrl)));
+    Ui::ScoreWindow &form = program.window();
+    program.choices().setNotifyLevel(App::notifyLevelSetting(App::settingsFilePath()));
+    program.choices().setFollowedTeams(App::followedTeamsSetting(App::settingsFilePath()));
     times.constructed = bootTimeMs();
     StartupProbe probe(form, times, exitAtPaint);
     form.loadAndShow();

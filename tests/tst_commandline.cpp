@@ -1,4 +1,5 @@
 #include "app/commandline.h"
+#include "app/program.h"
 #include "app/settings.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
@@ -12,8 +13,13 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+
+#include <signal.h>
 
 using Outcome = App::CommandLine::Outcome;
 
@@ -70,6 +76,7 @@ private slots:
     void chooseFeed_data();
     void chooseFeed();
     void settingsFileFollowsXdgConfigHome();
+    void settingsFileReadOnceAtStart();
     void windowWithoutAnAddress_data();
     void windowWithoutAnAddress();
     void programFetchesTheChosenFeed_data();
@@ -315,6 +322,32 @@ void TestCommandLine::settingsFileFollowsXdgConfigHome()
     QCOMPARE(fallback, QDir::homePath() + "/.config/stumpticker/stumpticker.conf");
 }
 
+void TestCommandLine::settingsFileReadOnceAtStart()
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("strace not installed");
+    HttpTestServer server;
+    server.serve("/live.xml", "<rss><channel/></rss>");
+    const SettingsHome home("feed=" + server.url("/live.xml").toEncoded()
+        + "\nteams=India\nnotify=results\npanel=false\nabove=true\nposition=10,20\n");
+    const QString trace = home.home.filePath(QStringLiteral("opens.log"));
+    QProcess process;
+    process.setProcessEnvironment(home.programEnvironment());
+    process.start(strace, { "-f", "-qq", "-e", "trace=openat,open", "-o", trace, program });
+    // Every setting is in use by the first load, a second after start.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/live.xml"), 1, 15'000);
+    QFile log(trace);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> opens = log.readAll().split('\n');
+    // The program ends, and strace with it; each line starts with the traced process's id.
+    ::kill(opens.constFirst().split(' ').constFirst().toInt(), SIGTERM);
+    QVERIFY(process.waitForFinished(10'000));
+    const auto settingsOpens = std::count_if(opens.cbegin(), opens.cend(),
+        [](const QByteArray &line) { return line.contains("stumpticker.conf\""); });
+    QCOMPARE(settingsOpens, 1);
+}
+
 void TestCommandLine::windowWithoutAnAddress_data()
 {
     QTest::addColumn<QString>("whyNone");
@@ -327,7 +360,8 @@ void TestCommandLine::windowWithoutAnAddress()
 {
     QFETCH(QString, whyNone);
 
-    Ui::ScoreWindow form(Feed::FeedAddress(QUrl(), whyNone), QUrl("http://127.0.0.1:1/"));
+    App::Program program(Feed::FeedAddress(QUrl(), whyNone), QUrl("http://127.0.0.1:1/"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     const Ui::WindowControls &c = form.controls();
     QCOMPARE(c.progressLine->caption(), whyNone);
@@ -336,10 +370,10 @@ void TestCommandLine::windowWithoutAnAddress()
         <= c.progressLine->contentsRect().width());
 
     // The ticks change nothing: no load starts and the line keeps saying why.
-    form.onStartupTimer();
+    program.onStartupTimer();
     QVERIFY(!form.isLoading());
-    form.onRefreshTimer();
-    form.onRefreshTimer();
+    program.onRefreshTimer();
+    program.onRefreshTimer();
     QVERIFY(!form.isLoading());
     QTest::qWait(50); // proves nothing later changes the window
     QCOMPARE(c.progressLine->caption(), whyNone);

@@ -3,6 +3,7 @@
 // --verbose's rules. The loads are the window's own, through the real fetch, against servers
 // on 127.0.0.1; the lines are caught on their way to stderr.
 
+#include "app/program.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
 #include "ui/scorewindow.h"
@@ -61,10 +62,10 @@ QList<LogLine> warnings()
 }
 
 // The lines that one load of the window said.
-QList<LogLine> linesOf(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)())
+QList<LogLine> linesOf(App::Program &program, void (App::Program::*handler)())
 {
     logged().clear();
-    if (!runLoad(form, handler, 20'000))
+    if (!runLoad(program, handler, 20'000))
         qFatal("a load did not end");
     return warnings();
 }
@@ -172,9 +173,10 @@ void TestFailureLog::eachReasonOnce()
         server.serve(feedPath, testData(failure));
     }
 
-    Ui::ScoreWindow form(address, QUrl("http://127.0.0.1:1/publisher"), limits);
+    App::Program program(address, QUrl("http://127.0.0.1:1/publisher"), limits);
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
-    const QList<LogLine> first = linesOf(form, &Ui::ScoreWindow::onStartupTimer);
+    const QList<LogLine> first = linesOf(program, &App::Program::onStartupTimer);
     QCOMPARE(form.controls().progressLine->caption(), Texts::unavailableBanner);
     QCOMPARE(first.size(), 1);
     const LogLine &line = first.front();
@@ -184,35 +186,34 @@ void TestFailureLog::eachReasonOnce()
     QVERIFY(!line.message.contains(u'\n'));
 
     // The same failure again says nothing.
-    QCOMPARE(linesOf(form, &Ui::ScoreWindow::onRefreshTimer).size(), 0);
-    QCOMPARE(linesOf(form, &Ui::ScoreWindow::onRefreshTimer).size(), 0);
+    QCOMPARE(linesOf(program, &App::Program::onRefreshTimer).size(), 0);
+    QCOMPARE(linesOf(program, &App::Program::onRefreshTimer).size(), 0);
 }
 
 void TestFailureLog::aChangedReasonIsSaidAgain()
 {
     HttpTestServer server;
-    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
-    const auto said = [&](void (Ui::ScoreWindow::*handler)()) {
+    const auto said = [&](void (App::Program::*handler)()) {
         QStringList messages;
-        for (const LogLine &line : linesOf(form, handler))
+        for (const LogLine &line : linesOf(program, handler))
             messages.append(line.message.section(QStringLiteral(": "), 1));
         return messages;
     };
 
-    QCOMPARE(said(&Ui::ScoreWindow::onStartupTimer), QStringList { "HTTP 404 Not Found" });
+    QCOMPARE(said(&App::Program::onStartupTimer), QStringList { "HTTP 404 Not Found" });
     server.serve(feedPath, "oops", 500, "text/plain");
-    QCOMPARE(
-        said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
-    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList());
+    QCOMPARE(said(&App::Program::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
+    QCOMPARE(said(&App::Program::onRefreshTimer), QStringList());
     server.serve(feedPath, catalog);
-    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer).size(), 1);
+    QCOMPARE(said(&App::Program::onRefreshTimer).size(), 1);
     // A load that lists the feed ends the reason: the next failure is said again.
     server.serve(feedPath, testData("three.xml"));
-    QCOMPARE(said(&Ui::ScoreWindow::onRefreshTimer), QStringList());
+    QCOMPARE(said(&App::Program::onRefreshTimer), QStringList());
     server.serve(feedPath, "oops", 500, "text/plain");
-    QCOMPARE(
-        said(&Ui::ScoreWindow::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
+    QCOMPARE(said(&App::Program::onRefreshTimer), QStringList { "HTTP 500 Internal Server Error" });
 }
 
 void TestFailureLog::verboseRulesShowEveryLoad()
@@ -225,10 +226,11 @@ void TestFailureLog::verboseRulesShowEveryLoad()
     tagged.headers = { { "Content-Type", "application/rss+xml" }, { "ETag", "\"v1\"" } };
     tagged.answersConditions = true;
     server.setResponse(feedPath, tagged);
-    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
-    const auto infoOf = [&](void (Ui::ScoreWindow::*handler)()) {
-        linesOf(form, handler);
+    const auto infoOf = [&](void (App::Program::*handler)()) {
+        linesOf(program, handler);
         QStringList messages;
         for (const LogLine &line : logged()) {
             if (line.type == QtInfoMsg && line.category == "stumpticker.net")
@@ -239,14 +241,14 @@ void TestFailureLog::verboseRulesShowEveryLoad()
     const QString address = server.url(feedPath).toString();
     const qsizetype size = testData("three.xml").size();
 
-    const QStringList full = infoOf(&Ui::ScoreWindow::onStartupTimer);
+    const QStringList full = infoOf(&App::Program::onStartupTimer);
     QCOMPARE(full.size(), 1);
     QVERIFY2(
         full.front().startsWith(address + QStringLiteral(": HTTP 200, %1 bytes in ").arg(size)),
         qPrintable(full.front()));
     QVERIFY(full.front().endsWith(" ms"));
 
-    const QStringList notModified = infoOf(&Ui::ScoreWindow::onRefreshTimer);
+    const QStringList notModified = infoOf(&App::Program::onRefreshTimer);
     QCOMPARE(notModified.size(), 1);
     QVERIFY2(notModified.front().startsWith(address + ": HTTP 304 Not Modified in "),
         qPrintable(notModified.front()));
@@ -254,7 +256,7 @@ void TestFailureLog::verboseRulesShowEveryLoad()
         QStringLiteral("the kept body of %1 bytes is read again").arg(size)));
 
     server.serve(feedPath, "oops", 500, "text/plain");
-    const QStringList failed = infoOf(&Ui::ScoreWindow::onRefreshTimer);
+    const QStringList failed = infoOf(&App::Program::onRefreshTimer);
     QCOMPARE(failed.size(), 1);
     QVERIFY2(failed.front().contains(": failed after ")
             && failed.front().endsWith("ms: HTTP 500 Internal Server Error"),
@@ -305,14 +307,15 @@ void TestFailureLog::noPasswordIsLogged()
     }
     // Every line the program can say, --verbose's too.
     QLoggingCategory::setFilterRules(QStringLiteral("stumpticker.*.info=true"));
-    Ui::ScoreWindow form(
+    App::Program program(
         withCredentials(server.url(feedPath)), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     logged().clear();
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, 20'000));
+    QVERIFY(runLoad(program, &App::Program::onStartupTimer, 20'000));
     // A refresh while the server asked to wait asks nothing, and says so.
     if (failure == "429")
-        form.onRefreshTimer();
+        program.onRefreshTimer();
     QLoggingCategory::setFilterRules(QString());
 
     QStringList lines;

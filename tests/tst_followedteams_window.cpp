@@ -105,7 +105,7 @@ void TestFollowedTeamsWindow::loadsChoose()
     QFETCH(QStringList, feeds);
     QFETCH(QList<int>, selected);
     FeedWindow w;
-    w.form.setFollowedTeams(teams);
+    w.program.choices().setFollowedTeams(teams);
     serveOrFail(w, feeds.first());
     QVERIFY(w.startupLoad());
     for (qsizetype k = 0; k < feeds.size(); ++k) {
@@ -122,7 +122,7 @@ void TestFollowedTeamsWindow::loadsChoose()
 void TestFollowedTeamsWindow::theUsersClickWins()
 {
     FeedWindow w;
-    w.form.setFollowedTeams({ "Pakistan" });
+    w.program.choices().setFollowedTeams({ "Pakistan" });
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     QCOMPARE(w.c.matchList->listIndex(), 1);
@@ -137,7 +137,7 @@ void TestFollowedTeamsWindow::theUsersClickWins()
         QCOMPARE(w.c.matchList->listIndex(), row);
     }
     // Teams given later do not overrule it either.
-    w.form.setFollowedTeams({ "New Zealand" });
+    w.program.choices().setFollowedTeams({ "New Zealand" });
     QCOMPARE(w.c.matchList->listIndex(), 0);
     QVERIFY(w.refresh());
     QCOMPARE(w.c.matchList->currentText(), "Australia v India ");
@@ -151,7 +151,7 @@ void TestFollowedTeamsWindow::givenWhileListedTheSelectionMovesAtOnce()
     QVERIFY(w.startupLoad());
     QCOMPARE(w.c.matchList->listIndex(), 0);
 
-    w.form.setFollowedTeams({ "Pakistan" });
+    w.program.choices().setFollowedTeams({ "Pakistan" });
     QCOMPARE(w.c.matchList->listIndex(), 1);
     QVERIFY(w.c.scoreDetails->caption().endsWith("England 201/4 (38.2 ov) v Pakistan 287/9"));
     // Nothing is asked of the server for it.
@@ -162,7 +162,7 @@ void TestFollowedTeamsWindow::givenWhileListedTheSelectionMovesAtOnce()
     QCOMPARE(w.c.matchList->listIndex(), 2);
 
     // Followed no more: the match stays selected, followed as any match is.
-    w.form.setFollowedTeams({});
+    w.program.choices().setFollowedTeams({});
     QCOMPARE(w.c.matchList->listIndex(), 2);
     w.serve("three.xml");
     QVERIFY(w.refresh());
@@ -172,7 +172,7 @@ void TestFollowedTeamsWindow::givenWhileListedTheSelectionMovesAtOnce()
 void TestFollowedTeamsWindow::anotherAddressForgetsTheUsersChoice()
 {
     FeedWindow w;
-    w.form.setFollowedTeams({ "Pakistan" });
+    w.program.choices().setFollowedTeams({ "Pakistan" });
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     w.userSelects(0);
@@ -184,7 +184,7 @@ void TestFollowedTeamsWindow::anotherAddressForgetsTheUsersChoice()
     const QString elsewhere = QStringLiteral("/elsewhere/live.xml");
     w.server.serve(elsewhere, testData("three-reordered.xml"));
     QSignalSpy loads(&w.form, &Ui::ScoreWindow::loadFinished);
-    w.form.useFeedAddress(Feed::FeedAddress(w.server.url(elsewhere)));
+    w.program.choices().setFeed(Feed::FeedAddress(w.server.url(elsewhere)));
     QVERIFY(loads.wait(10'000));
     QCOMPARE(w.c.matchList->listIndex(), 2);
     QCOMPARE(w.c.matchList->currentText(), "england v Pakistan ");
@@ -203,7 +203,7 @@ void TestFollowedTeamsWindow::followedThroughTheMenu()
     QTemporaryDir home;
     const QString settingsPath = home.filePath("stumpticker/stumpticker.conf");
     FeedWindow w;
-    w.form.setSettingWriter(App::settingWriter(settingsPath));
+    w.program.choices().setWriter(App::settingWriter(settingsPath));
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     QCOMPARE(w.c.matchList->listIndex(), 0);
@@ -248,7 +248,7 @@ void TestFollowedTeamsWindow::followedThroughTheMenu()
     QCOMPARE(App::followedTeamsSetting(settingsPath), QStringList({ "pakistan", "New Zealand" }));
     {
         FeedWindow next;
-        next.form.setFollowedTeams(App::followedTeamsSetting(settingsPath));
+        next.program.choices().setFollowedTeams(App::followedTeamsSetting(settingsPath));
         next.serve("three.xml");
         QVERIFY(next.startupLoad());
         QCOMPARE(next.c.matchList->listIndex(), 1);
@@ -273,8 +273,8 @@ void TestFollowedTeamsWindow::cancelChangesNothing()
     QTemporaryDir home;
     const QString settingsPath = home.filePath("stumpticker/stumpticker.conf");
     FeedWindow w;
-    w.form.setSettingWriter(App::settingWriter(settingsPath));
-    w.form.setFollowedTeams({ "India" });
+    w.program.choices().setWriter(App::settingWriter(settingsPath));
+    w.program.choices().setFollowedTeams({ "India" });
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     w.form.openTeamsDialog();
@@ -296,7 +296,8 @@ void TestFollowedTeamsWindow::notSavedIsUsedAndSaidSo()
     QTemporaryDir home;
     writeFile(home.filePath("stumpticker"), "");
     FeedWindow w;
-    w.form.setSettingWriter(App::settingWriter(home.filePath("stumpticker/stumpticker.conf")));
+    w.program.choices().setWriter(
+        App::settingWriter(home.filePath("stumpticker/stumpticker.conf")));
     w.serve("three.xml");
     QVERIFY(w.startupLoad());
     w.form.openTeamsDialog();

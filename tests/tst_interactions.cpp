@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/program.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -54,7 +55,8 @@ private:
     QPoint inWindow(const QWidget *widget, QPoint at) const;
 
     std::unique_ptr<HttpTestServer> m_server;
-    std::unique_ptr<Ui::ScoreWindow> m_form;
+    std::unique_ptr<App::Program> m_program;
+    Ui::ScoreWindow *m_form = nullptr;
     const Ui::WindowControls *c = nullptr;
 };
 
@@ -62,23 +64,25 @@ void TestInteractions::init()
 {
     m_server = std::make_unique<HttpTestServer>();
     m_server->serve(feedPath, testData("three.xml"));
-    m_form = std::make_unique<Ui::ScoreWindow>(m_server->url(feedPath), publisher);
+    m_program = std::make_unique<App::Program>(m_server->url(feedPath), publisher);
+    m_form = &m_program->window();
     c = &m_form->controls();
     m_form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestInteractions::cleanup()
 {
     QToolTip::hideText();
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
     m_server.reset();
 }
 
 void TestInteractions::loadThreeMatches()
 {
-    QSignalSpy finished(m_form.get(), &Ui::ScoreWindow::loadFinished);
-    m_form->onStartupTimer();
+    QSignalSpy finished(m_form, &Ui::ScoreWindow::loadFinished);
+    m_program->onStartupTimer();
     QVERIFY(finished.wait(10'000));
     QCOMPARE(c->matchList->listIndex(), 0);
 }
@@ -90,7 +94,7 @@ void TestInteractions::hover(QWidget *widget, QPoint at)
 
 QPoint TestInteractions::inWindow(const QWidget *widget, QPoint at) const
 {
-    return widget->mapTo(m_form.get(), at);
+    return widget->mapTo(m_form, at);
 }
 
 void TestInteractions::choosingARowShowsItsMatch_data()
@@ -138,8 +142,8 @@ void TestInteractions::choiceIsStoredEvenWhenNothingCanBeShown()
     QCOMPARE(c->scoreDetails->caption(), "earlier text");
 
     // The next load selects the stored row number again.
-    m_form->onStartupTimer();
-    QSignalSpy finished(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    m_program->onStartupTimer();
+    QSignalSpy finished(m_form, &Ui::ScoreWindow::loadFinished);
     QVERIFY(finished.wait(10'000));
     QCOMPARE(c->matchList->listIndex(), 1);
     QVERIFY(c->scoreDetails->caption().startsWith("MATCH : ENGLAND V PAKISTAN"));
@@ -228,7 +232,7 @@ void TestInteractions::hoverFrameFollowsThePointer()
     hover(c->closeSpot, { 10, 9 });
     QCOMPARE(frame(), 1);
     // Up over the coloured bar and out: the frame stays.
-    hover(m_form.get(), { 535, 1 });
+    hover(m_form, { 535, 1 });
     QCOMPARE(frame(), 1);
     // Other controls never change it.
     for (QWidget *other : std::initializer_list<QWidget *> { c->matchList->viewport(),
@@ -237,14 +241,14 @@ void TestInteractions::hoverFrameFollowsThePointer()
         hover(other);
     QCOMPARE(frame(), 1);
     // The bare window surface and the title take it off.
-    hover(m_form.get(), { 100, 72 });
+    hover(m_form, { 100, 72 });
     QCOMPARE(frame(), 0);
     hover(c->closeSpot, { 10, 9 });
     QCOMPARE(frame(), 1);
     hover(c->titleStrip, { 200, 7 });
     QCOMPARE(frame(), 0);
     // The hot-spot's two top rows belong to the bar.
-    hover(m_form.get(), { 535, 0 });
+    hover(m_form, { 535, 0 });
     QCOMPARE(frame(), 0);
 }
 
@@ -263,8 +267,8 @@ void TestInteractions::closeHotSpot()
 {
     QFETCH(QPoint, at);
     QFETCH(bool, closes);
-    QWidget *target = m_form->childAt(at) ? m_form->childAt(at) : m_form.get();
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_form.get(), at));
+    QWidget *target = m_form->childAt(at) ? m_form->childAt(at) : m_form;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(m_form, at));
     QCOMPARE(m_form->isUnloaded(), closes);
     QCOMPARE(m_form->isVisible(), !closes);
 }
@@ -297,7 +301,7 @@ void TestInteractions::aDoubleClickIsOneClick()
     QVERIFY(target);
     QSignalSpy clicks(target, &Toolkit::Control::click);
     QSignalSpy presses(target, &Toolkit::Control::mouseDown);
-    QSignalSpy unloads(m_form.get(), &Toolkit::Form::unloaded);
+    QSignalSpy unloads(m_form, &Toolkit::Form::unloaded);
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("http", &recorder, "openUrl");
     QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, inWindow(target, at));

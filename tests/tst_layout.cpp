@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/program.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
@@ -98,7 +99,8 @@ private slots:
     void darkSchemeShowsTheLightOnesWindow();
 
 private:
-    std::unique_ptr<Ui::ScoreWindow> makeForm();
+    // The window as the program opens it.
+    std::unique_ptr<App::Program> makeForm();
 
     QPalette m_lightPalette; // Qt's own, on a desktop that hands it no colours
     QPalette m_desktopPalette;
@@ -120,19 +122,20 @@ void TestLayout::cleanup()
     QApplication::setPalette(m_desktopPalette);
 }
 
-std::unique_ptr<Ui::ScoreWindow> TestLayout::makeForm()
+std::unique_ptr<App::Program> TestLayout::makeForm()
 {
-    auto form = std::make_unique<Ui::ScoreWindow>(
+    auto program = std::make_unique<App::Program>(
         QUrl("http://127.0.0.1:1" + feedPath), QUrl("http://127.0.0.1:1/"));
-    form->loadAndShow();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    program->start();
+    if (!QTest::qWaitForWindowExposed(&program->window()))
         qFatal("window not shown");
-    return form;
+    return program;
 }
 
 void TestLayout::window()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     QCOMPARE(form->windowTitle(), "Stumpticker");
     QCOMPARE(form->size(), QSize(548, 193));
     QCOMPARE(form->minimumSize(), QSize(548, 193));
@@ -215,7 +218,8 @@ void TestLayout::controls()
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
 
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     const auto *label = form->findChild<Toolkit::Label *>(name);
     QVERIFY(label);
     QCOMPARE(label->geometry(), geometry);
@@ -239,7 +243,8 @@ void TestLayout::controls()
 
 void TestLayout::stackingAndTabOrder()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     QStringList bottomUp;
     for (const QObject *child : form->children()) {
         if (child->isWidgetType())
@@ -252,8 +257,8 @@ void TestLayout::stackingAndTabOrder()
     // The list is the only control that takes the keyboard focus.
     QList<QWidget *> focusable;
     for (QWidget *widget : form->findChildren<QWidget *>()) {
-        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(form.get())
-            && widget->parentWidget() == form.get())
+        if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(form)
+            && widget->parentWidget() == form)
             focusable << widget;
     }
     QCOMPARE(focusable.size(), 1);
@@ -272,7 +277,8 @@ void TestLayout::stackingAndTabOrder()
 
 void TestLayout::imagesStretchTheirPictures()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     const Ui::WindowControls &c = form->controls();
     QCOMPARE(c.titleIcon->geometry(), QRect(4, 4, 14, 14));
     QCOMPARE(c.publisherLogo->geometry(), QRect(498, 154, 25, 25));
@@ -286,7 +292,8 @@ void TestLayout::imagesStretchTheirPictures()
 
 void TestLayout::listShowsTwoRowsAndScrollsForMore()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     auto *list = form->controls().matchList;
     list->addRows({ "Australia v India ", "England v Pakistan " });
     QTest::qWait(20); // proves no scroll bar shows once the list has laid out its rows
@@ -306,7 +313,8 @@ void TestLayout::listShowsTwoRowsAndScrollsForMore()
 
 void TestLayout::renderedWindow()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     const QImage image = form->grab().toImage();
     QCOMPARE(image.size(), QSize(548, 193));
     auto at = [&image](int x, int y) { return image.pixelColor(x, y); };
@@ -356,7 +364,8 @@ void TestLayout::renderedWindow()
 
 void TestLayout::hotSpotFrameHiddenUnderTheBar()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     const QImage plain = form->grab().toImage();
     form->controls().closeSpot->setBorderStyle(1);
     const QImage framed = form->grab().toImage();
@@ -376,7 +385,8 @@ void TestLayout::denseScreen()
 {
     if (qApp->devicePixelRatio() != 2.0)
         QSKIP("runs with QT_SCALE_FACTOR=2");
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     // Pictures drawn for the density, not stretched.
     QCOMPARE(form->picture().devicePixelRatio(), 2.0);
     QCOMPARE(form->picture().size(), QSize(1096, 388));
@@ -422,7 +432,8 @@ void TestLayout::systemColours()
     QFETCH(QColor, buttonText);
 
     QApplication::setPalette(desktop);
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     const Ui::WindowControls &c = form->controls();
     QCOMPARE(form->palette().color(QPalette::Window), windowBackground);
     QCOMPARE(c.scoreDetails->palette().color(QPalette::Window), windowBackground);
@@ -449,7 +460,8 @@ void TestLayout::systemColours()
 
 void TestLayout::followsTheDesktopWhenItChangesScheme()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     const Ui::WindowControls &c = form->controls();
     const QImage before = form->grab().toImage();
     // Compared by QCOMPARE, which returns from this lambda only.
@@ -489,7 +501,8 @@ void TestLayout::followsTheDesktopWhenItChangesScheme()
 
 void TestLayout::darkSchemeShowsTheLightOnesWindow()
 {
-    const auto form = makeForm();
+    const auto program = makeForm();
+    Ui::ScoreWindow *const form = &program->window();
     auto *list = form->controls().matchList;
     list->setEnabled(true);
     list->addRows({ "Australia v India ", "England v Pakistan ", "South Africa v West Indies " });

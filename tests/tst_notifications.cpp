@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/program.h"
 #include "app/settings.h"
 #include "desktop/notifier.h"
 #include "desktop/scorenotices.h"
@@ -175,7 +176,8 @@ private:
 struct Window
 {
     HttpTestServer server;
-    Ui::ScoreWindow form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    App::Program program { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    Ui::ScoreWindow &form = program.window();
     const Ui::WindowControls &c = form.controls();
     QWidget otherWork;
 
@@ -190,15 +192,15 @@ struct Window
         else
             server.serve(path, testData(feed));
     }
-    bool startupLoad() { return runLoad(form, &Ui::ScoreWindow::onStartupTimer); }
-    bool refresh() { return runLoad(form, &Ui::ScoreWindow::onRefreshTimer); }
+    bool startupLoad() { return runLoad(program, &App::Program::onStartupTimer); }
+    bool refresh() { return runLoad(program, &App::Program::onRefreshTimer); }
     // The user gives another address, of a feed served there, which loads at once.
     bool moveTo(const QString &newPath, const QString &feed)
     {
         path = newPath;
         serveOrFail(feed);
         QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
-        form.useFeedAddress(Feed::FeedAddress(server.url(path)));
+        program.choices().setFeed(Feed::FeedAddress(server.url(path)));
         return finished.wait(10'000);
     }
     QAction *notifyEntry()
@@ -209,7 +211,7 @@ struct Window
         }
         return nullptr;
     }
-    const Desktop::Notifier &notifier() { return form.scoreNotices().notifier(); }
+    const Desktop::Notifier &notifier() { return program.scoreNotices().notifier(); }
     // The entry of the "Notify on Score Changes" choice that reads text.
     QAction *levelEntry(const QString &text)
     {
@@ -410,7 +412,7 @@ void TestNotifications::whenToNotify()
     QVERIFY(m_dunst);
 
     Window w;
-    w.form.scoreNotices().setEnabled(switchedOn);
+    w.program.scoreNotices().setEnabled(switchedOn);
     QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
     w.serveOrFail(feeds.first());
     QVERIFY(w.startupLoad());
@@ -453,7 +455,7 @@ void TestNotifications::theActionBringsTheWindowBack()
     m_dunst = startDunst();
     QVERIFY(m_dunst);
     Window w;
-    w.form.scoreNotices().setEnabled(true);
+    w.program.scoreNotices().setEnabled(true);
     QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
     w.serveOrFail("three.xml");
     QVERIFY(w.startupLoad());
@@ -473,7 +475,7 @@ void TestNotifications::withoutAServiceTheWindowGoesOn()
 {
     // No notification service on the bus: the calls fail, the loads and the window go on.
     Window w;
-    w.form.scoreNotices().setEnabled(true);
+    w.program.scoreNotices().setEnabled(true);
     w.serveOrFail("three.xml");
     QVERIFY(w.startupLoad());
     QVERIFY(w.putOtherWorkInFront());
@@ -490,7 +492,7 @@ void TestNotifications::withoutAServiceTheWindowGoesOn()
     QVERIFY2(unavailableWarnings.first().contains("org.freedesktop.Notifications"),
         qPrintable(unavailableWarnings.first()));
     // The switch stays usable: a service may start later.
-    QCOMPARE(w.form.scoreNotices().whyUnavailable(), QString());
+    QCOMPARE(w.program.scoreNotices().whyUnavailable(), QString());
 }
 
 void TestNotifications::withoutASessionBus()
@@ -508,13 +510,14 @@ void TestNotifications::withoutASessionBus()
     else
         qputenv("XDG_RUNTIME_DIR", runtimeDir);
 
-    QCOMPARE(w->form.scoreNotices().whyUnavailable(), Texts::noSessionBusText);
+    QCOMPARE(w->program.scoreNotices().whyUnavailable(), Texts::noSessionBusText);
     QAction *entry = w->notifyEntry();
     QVERIFY(entry);
     QVERIFY(!entry->isEnabled());
     QCOMPARE(entry->toolTip(), Texts::noSessionBusText);
-    QSignalSpy availability(&w->form.scoreNotices(), &Desktop::ScoreNotices::availabilityChanged);
-    w->form.scoreNotices().setEnabled(true);
+    QSignalSpy availability(
+        &w->program.scoreNotices(), &Desktop::ScoreNotices::availabilityChanged);
+    w->program.scoreNotices().setEnabled(true);
     w->serveOrFail("three.xml");
     QVERIFY(w->startupLoad());
     QVERIFY(w->putOtherWorkInFront());
@@ -541,8 +544,9 @@ void TestNotifications::theMenuSwitchesAndSaves()
     QVERIFY(!App::notifySetting(settingsPath));
 
     Window w;
-    w.form.setSettingWriter(App::settingWriter(settingsPath));
-    w.form.setNotifyOnScoreChanges(App::notifySetting(settingsPath));
+    w.program.choices().setWriter(App::settingWriter(settingsPath));
+    w.program.choices().setNotifyLevel(
+        App::notifySetting(settingsPath) ? Feed::NotifyLevel::EveryChange : Feed::NotifyLevel::Off);
     // The entry opens the choice, whose entries are ticked one at a time.
     QAction *entry = w.notifyEntry();
     QVERIFY(entry);
@@ -560,7 +564,7 @@ void TestNotifications::theMenuSwitchesAndSaves()
     every->trigger();
     QVERIFY(every->isChecked());
     QVERIFY(!off->isChecked());
-    QVERIFY(w.form.scoreNotices().isEnabled());
+    QVERIFY(w.program.scoreNotices().isEnabled());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), before + "notify=every\n");
     settings.close();
@@ -578,7 +582,7 @@ void TestNotifications::theMenuSwitchesAndSaves()
     off->trigger();
     QVERIFY(!every->isChecked());
     QVERIFY(off->isChecked());
-    QVERIFY(!w.form.scoreNotices().isEnabled());
+    QVERIFY(!w.program.scoreNotices().isEnabled());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QCOMPARE(settings.readAll(), before + "notify=off\n");
     settings.close();
@@ -590,7 +594,8 @@ void TestNotifications::theMenuSwitchesAndSaves()
 
     // Started with the key on, the entry shows it.
     Window next;
-    next.form.setNotifyOnScoreChanges(true);
+    next.program.choices().setNotifyLevel(
+        true ? Feed::NotifyLevel::EveryChange : Feed::NotifyLevel::Off);
     QVERIFY(next.levelEntry(Texts::notifyEveryChangeText)->isChecked());
 }
 
@@ -672,8 +677,8 @@ void TestNotifications::moments()
 
     const auto fixture = [](const QString &name) { return "moments/" + name + ".xml"; };
     Window w;
-    w.form.setNotifyLevel(level);
-    w.form.setFollowedTeams(teams);
+    w.program.choices().setNotifyLevel(level);
+    w.program.choices().setFollowedTeams(teams);
     QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
     w.serveOrFail(fixture(feeds.first()));
     QVERIFY(w.startupLoad());
@@ -721,8 +726,8 @@ void TestNotifications::theMenuChoosesTheLevel()
     QTemporaryDir home;
     const QString settingsPath = home.filePath("stumpticker/stumpticker.conf");
     Window w;
-    w.form.setSettingWriter(App::settingWriter(settingsPath));
-    w.form.setFollowedTeams({ "England" });
+    w.program.choices().setWriter(App::settingWriter(settingsPath));
+    w.program.choices().setFollowedTeams({ "England" });
     w.serveOrFail("moments/start.xml");
     QVERIFY(w.startupLoad());
 
@@ -741,7 +746,7 @@ void TestNotifications::theMenuChoosesTheLevel()
     };
     for (const auto &[text, level] : levels) {
         choose(text);
-        QCOMPARE(w.form.scoreNotices().level(), level);
+        QCOMPARE(w.program.scoreNotices().level(), level);
         QCOMPARE(
             fileContents(settingsPath), "notify=" + Feed::notifyLevelName(level).toUtf8() + "\n");
         QCOMPARE(App::notifyLevelSetting(settingsPath), level);
@@ -797,8 +802,8 @@ void TestNotifications::theSettingReadsEveryLevel()
     QCOMPARE(App::notifySetting(settingsPath), level != Feed::NotifyLevel::Off);
 
     Window w;
-    w.form.setNotifyLevel(App::notifyLevelSetting(settingsPath));
-    QCOMPARE(w.form.scoreNotices().level(), level);
+    w.program.choices().setNotifyLevel(App::notifyLevelSetting(settingsPath));
+    QCOMPARE(w.program.scoreNotices().level(), level);
     QVERIFY(w.levelEntry(ticked)->isChecked());
 }
 

@@ -52,7 +52,7 @@ struct PanelWindow : FeedWindow
     QTemporaryDir scratch;
     QString settings = scratch.filePath(QStringLiteral("stumpticker.conf"));
 
-    PanelWindow() { form.setSettingWriter(App::settingWriter(settings)); }
+    PanelWindow() { program.choices().setWriter(App::settingWriter(settings)); }
     bool setting(QStringView key, bool byDefault) const
     {
         return App::switchSetting(settings, key, byDefault);
@@ -116,16 +116,16 @@ void TestPanelIcon::cleanup()
 void TestPanelIcon::noHost()
 {
     PanelWindow w;
-    w.form.setStartHidden(true);
+    w.program.setStartHidden(true);
     w.serve(QStringLiteral("three-australia-251.xml"));
     QVERIFY(w.startupLoad());
-    QTRY_VERIFY(w.form.panelIcon().hostWatch().isIdle());
-    QVERIFY(!w.form.panelIcon().trayIcon());
-    QVERIFY(!w.form.panelIcon().isShown());
+    QTRY_VERIFY(w.program.panelIcon().hostWatch().isIdle());
+    QVERIFY(!w.program.panelIcon().trayIcon());
+    QVERIFY(!w.program.panelIcon().isShown());
     // Nothing hides the window: not a saved hidden start, not the menu, not a call.
     QVERIFY(w.form.isVisible());
     QVERIFY(!entry(w.form, Texts::menuHideWindow)->isVisible());
-    QVERIFY(!w.form.hideToPanel());
+    QVERIFY(!w.program.hideToPanel());
     QVERIFY(w.form.isVisible());
     QVERIFY(!w.setting(u"hidden", false));
 }
@@ -194,7 +194,7 @@ void TestPanelIcon::activateShowsAndHides()
     QVERIFY(w.form.isVisible());
 
     // Hidden when the panel goes: the window comes back, as nothing else could bring it.
-    QVERIFY(w.form.hideToPanel());
+    QVERIFY(w.program.hideToPanel());
     QVERIFY(w.form.isHidden());
     QVERIFY(m_panel->stop());
     QTRY_VERIFY(w.form.isVisible());
@@ -203,11 +203,11 @@ void TestPanelIcon::activateShowsAndHides()
 void TestPanelIcon::hostStartedAfterTheProgram()
 {
     PanelWindow w;
-    QTRY_VERIFY(w.form.panelIcon().hostWatch().isIdle());
-    QVERIFY(!w.form.panelIcon().isShown());
+    QTRY_VERIFY(w.program.panelIcon().hostWatch().isIdle());
+    QVERIFY(!w.program.panelIcon().isShown());
     QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
     QTRY_VERIFY(itemOfThisProcess() != QString());
-    QVERIFY(w.form.panelIcon().isShown());
+    QVERIFY(w.program.panelIcon().isShown());
     QVERIFY(entry(w.form, Texts::menuHideWindow)->isVisible());
 }
 
@@ -220,10 +220,10 @@ void TestPanelIcon::showInPanelOff()
     QVERIFY(showInPanel && showInPanel->isChecked());
     showInPanel->trigger();
     QTRY_COMPARE(itemOfThisProcess(), QString());
-    QVERIFY(!w.form.panelIcon().isShown());
+    QVERIFY(!w.program.panelIcon().isShown());
     QVERIFY(!w.setting(u"panel", true));
     QVERIFY(!entry(w.form, Texts::menuHideWindow)->isVisible());
-    QVERIFY(!w.form.hideToPanel());
+    QVERIFY(!w.program.hideToPanel());
 
     showInPanel->trigger();
     QTRY_VERIFY(itemOfThisProcess() != QString());
@@ -234,7 +234,7 @@ void TestPanelIcon::hiddenStartWithAPanel()
 {
     QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
     PanelWindow w;
-    w.form.setStartHidden(true);
+    w.program.setStartHidden(true);
     QTRY_VERIFY(itemOfThisProcess() != QString());
     QTRY_VERIFY(w.form.isHidden());
 }
@@ -245,7 +245,7 @@ void TestPanelIcon::menuSwitchesKeptAcrossRestart()
     const QString settings = scratch.filePath(QStringLiteral("stumpticker.conf"));
     {
         FeedWindow w;
-        w.form.setSettingWriter(App::settingWriter(settings));
+        w.program.choices().setWriter(App::settingWriter(settings));
         QMenu &menu = w.form.windowMenu().menu();
         w.form.activateWindow();
         QTRY_VERIFY(w.form.isActiveWindow());
@@ -272,8 +272,8 @@ void TestPanelIcon::menuSwitchesKeptAcrossRestart()
 
     // The next start reads them back, as the program's start does.
     FeedWindow next;
-    next.form.setKeepAbove(App::switchSetting(settings, u"above", false));
-    next.form.setShowInPanel(App::switchSetting(settings, u"panel", true));
+    next.program.choices().setKeepAbove(App::switchSetting(settings, u"above", false));
+    next.program.choices().setShowInPanel(App::switchSetting(settings, u"panel", true));
     QVERIFY(next.form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(entry(next.form, Texts::menuKeepAbove)->isChecked());
     QVERIFY(!entry(next.form, Texts::menuShowInPanel)->isChecked());
@@ -284,10 +284,12 @@ void TestPanelIcon::startAtLogin()
     QTemporaryDir scratch;
     const QString path = scratch.filePath(QStringLiteral("autostart/stumpticker.desktop"));
     FeedWindow w;
-    w.form.setLoginStart({ [path] { return App::Autostart(path).isEnabled(); },
+    w.program.setLoginStart({ [path] { return App::Autostart(path).isEnabled(); },
         [path](bool on) {
             App::Autostart entry(path);
-            return entry.setEnabled(on) ? QString() : entry.errorString();
+            return entry.setEnabled(on)
+                ? std::nullopt
+                : std::optional(Feed::SaveProblem { entry.reason(), entry.errorString() });
         } });
     QMenu &menu = w.form.windowMenu().menu();
     QAction *startAtLogin = entry(w.form, Texts::menuStartAtLogin);

@@ -3,6 +3,7 @@
 // that it loads at once when the machine wakes from suspend. The timers' handlers are called
 // directly, on a clock of the test's own, so an hour of polling takes a moment.
 
+#include "app/program.h"
 #include "desktop/sleepwatcher.h"
 #include "feed/loadgate.h"
 #include "texts/texts.h"
@@ -39,24 +40,25 @@ struct Window
     int answerLateMs = 0;
     bool answering = false;
     HttpTestServer server;
-    Ui::ScoreWindow form;
+    App::Program program;
+    Ui::ScoreWindow &form = program.window();
     const Ui::WindowControls &c = form.controls();
 
     explicit Window(const QString &path = feedPath)
-        : form(server.url(path), QUrl("http://127.0.0.1:1/publisher"))
+        : program(server.url(path), QUrl("http://127.0.0.1:1/publisher"))
     {
-        form.setClock([this] { return answering ? now.addMSecs(answerLateMs) : now; });
+        program.setClock([this] { return answering ? now.addMSecs(answerLateMs) : now; });
         server.setClock([this] { return now; });
         form.loadAndShow();
     }
 
-    bool startupLoad() { return runLoad(form, &Ui::ScoreWindow::onStartupTimer); }
+    bool startupLoad() { return runLoad(program, &App::Program::onStartupTimer); }
     // A refresh tick seconds on; true when it started a load, which has ended then.
     bool tickAfter(int seconds)
     {
         now = now.addSecs(seconds);
         QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
-        form.onRefreshTimer();
+        program.onRefreshTimer();
         if (!form.isLoading())
             return finished.count() > 0;
         answering = true;
@@ -216,7 +218,7 @@ void TestPolling::retryAfter()
         QVERIFY2(waited < 2 * 3600, "no further request at all");
         // Meanwhile neither the refresh nor a load the user asks for asks the server.
         QCOMPARE(w.c.progressLine->caption(), banner);
-        w.form.refresh();
+        w.program.feed().refresh();
         QVERIFY(!w.form.isLoading());
         QCOMPARE(w.c.progressLine->caption(), banner);
         QCOMPARE(w.c.scoreDetails->caption(), details);
@@ -239,7 +241,7 @@ void TestPolling::waitIsKeptForTheServerAcrossAddresses()
     QVERIFY(w.startupLoad());
     QCOMPARE(w.c.progressLine->caption(), Texts::feedBusyBanner("14:30"));
 
-    w.form.useFeedAddress(w.server.url("/other"));
+    w.program.choices().setFeed(w.server.url("/other"));
     QVERIFY(!w.form.isLoading());
     QCOMPARE(w.server.requestCount("/other"), 0);
     QCOMPARE(w.c.progressLine->caption(), Texts::feedBusyBanner("14:30"));
@@ -247,7 +249,7 @@ void TestPolling::waitIsKeptForTheServerAcrossAddresses()
     HttpTestServer elsewhere;
     elsewhere.serve(feedPath, testData("one.xml"));
     QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
-    w.form.useFeedAddress(elsewhere.url(feedPath));
+    w.program.choices().setFeed(elsewhere.url(feedPath));
     QVERIFY(finished.wait(10'000));
     QCOMPARE(elsewhere.requestCount(feedPath), 1);
     QCOMPARE(w.c.matchCount->caption(), "1 Match");
@@ -327,7 +329,7 @@ void TestPolling::goneFeedIsNotAskedUntilANewAddress()
     w.server.serve(feedPath, testData("one.xml"));
     for (int tick = 0; tick < 240; ++tick) {
         QVERIFY(!w.tickAfter(30));
-        w.form.refresh();
+        w.program.feed().refresh();
         QVERIFY(!w.form.isLoading());
     }
     QCOMPARE(w.server.requestCount(feedPath), 2);
@@ -337,14 +339,14 @@ void TestPolling::goneFeedIsNotAskedUntilANewAddress()
     // A new address is asked at once and polled from then on.
     w.server.serve("/elsewhere", testData("twins.xml"));
     QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
-    w.form.useFeedAddress(w.server.url("/elsewhere"));
+    w.program.choices().setFeed(w.server.url("/elsewhere"));
     QVERIFY(finished.wait(10'000));
     QCOMPARE(w.c.progressLine->caption(), Texts::doneBanner);
     QVERIFY(w.tickAfter(30));
     QCOMPARE(w.server.requestCount("/elsewhere"), 2);
 
     // And so is the old one given again, now that it serves a feed.
-    w.form.useFeedAddress(w.server.url(feedPath));
+    w.program.choices().setFeed(w.server.url(feedPath));
     QVERIFY(finished.wait(10'000));
     QCOMPARE(w.server.requestCount(feedPath), 3);
     QCOMPARE(w.c.matchCount->caption(), "1 Match");
@@ -391,7 +393,7 @@ void TestPolling::wakingFromSleepLoadsAtOnce()
         Window w;
         w.server.serve(feedPath, testData("three.xml"));
         QVERIFY(w.startupLoad());
-        QTRY_VERIFY(w.form.sleepWatcher().isWatching());
+        QTRY_VERIFY(w.program.sleepWatcher().isWatching());
 
         // Going to sleep asks nothing.
         QVERIFY(prepareForSleep(true));
@@ -413,7 +415,7 @@ void TestPolling::wakingFromSleepLoadsAtOnce()
     Window w;
     w.server.serve(feedPath, testData("three.xml"));
     QVERIFY(w.startupLoad());
-    QTRY_VERIFY(w.form.sleepWatcher().isWatching());
+    QTRY_VERIFY(w.program.sleepWatcher().isWatching());
     QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"));
     signal << false;

@@ -80,7 +80,7 @@ void TestScoreWindow::beforeTheFirstLoad()
     QCOMPARE(w.c.startupTimer->interval(), 1000);
     QVERIFY(w.c.refreshTimer->enabled());
     QCOMPARE(w.c.refreshTimer->interval(), 30000);
-    QVERIFY(!w.form.hasLoaded());
+    QVERIFY(!w.program.hasLoaded());
     QCOMPARE(w.form.feed().chosenMatch().row, 0);
     QVERIFY(!w.c.titleIcon->picture().isNull());
     QCOMPARE(w.c.matchList->listCount(), 0);
@@ -90,7 +90,7 @@ void TestScoreWindow::beforeTheFirstLoad()
     QCOMPARE(w.c.scoreDetails->caption(), "");
 
     w.serve("three.xml");
-    w.form.onRefreshTimer();
+    w.program.onRefreshTimer();
     QTest::qWait(100); // proves no request goes out
     QCOMPARE(w.server.totalRequests(), 0);
     QVERIFY(!w.form.isLoading());
@@ -424,14 +424,14 @@ void TestScoreWindow::ticksDuringALoadAreSkipped()
     TestResponse silent;
     silent.delivery = TestResponse::Delivery::Silent;
     w.server.setResponse(feedPath, silent);
-    w.form.onStartupTimer();
+    w.program.onStartupTimer();
     QTRY_COMPARE(w.server.requestCount(feedPath), 1);
     QVERIFY(w.form.isLoading());
     QCOMPARE(w.c.progressLine->caption(), "Please Wait. Loading Game Info...");
     QVERIFY(!w.c.matchList->isEnabled());
 
-    w.form.onRefreshTimer();
-    w.form.onRefreshTimer();
+    w.program.onRefreshTimer();
+    w.program.onRefreshTimer();
     QTest::qWait(200); // proves no second request goes out
     QCOMPARE(w.server.requestCount(feedPath), 1);
 }
@@ -441,7 +441,7 @@ void TestScoreWindow::closingDuringALoadTouchesNothing()
     Window w;
     w.server.setResponse(feedPath, TestResponse::trickling(testData("three.xml"), 1));
     QSignalSpy finished(&w.form, &Ui::ScoreWindow::loadFinished);
-    w.form.onStartupTimer();
+    w.program.onStartupTimer();
     QTRY_COMPARE(w.server.requestCount(feedPath), 1);
 
     w.form.onCloseClicked();

@@ -3,6 +3,7 @@
 // with conditional requests. Each case goes through the real fetch from a loopback server
 // to what the window shows.
 
+#include "app/program.h"
 #include "buildconfig.h"
 #include "feed/feedshape.h"
 #include "testmain.h"
@@ -140,7 +141,7 @@ void TestServedFeeds::servedFeed()
 
     FeedWindow w;
     w.server.serve(feedPath, body, status, contentType);
-    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onStartupTimer));
+    QVERIFY(runLoad(w.program, &App::Program::onStartupTimer));
     QCOMPARE(Shown::of(w.form), shown);
     QCOMPARE(w.server.statuses(feedPath), QList<int> { status });
     QCOMPARE(w.server.requestHeader(feedPath, "Accept"), acceptHeader);
@@ -182,7 +183,7 @@ void TestServedFeeds::conditionalRequests()
     };
     FeedWindow w;
     serve(w, testData("served/windows-1252-undeclared.xml"), first);
-    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onStartupTimer));
+    QVERIFY(runLoad(w.program, &App::Program::onStartupTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), QByteArray());
     // The user picks the second match.
     w.form.controls().matchList->setListIndex(1);
@@ -193,7 +194,7 @@ void TestServedFeeds::conditionalRequests()
     QVERIFY(before.details.startsWith(QStringLiteral("MATCH : CURAÇAO V ARUBA")));
 
     // Unchanged: a 304, and the window shows what the same body shows again.
-    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(w.program, &App::Program::onRefreshTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), first);
     QCOMPARE(w.server.requestHeader(feedPath, "Accept"), acceptHeader);
     QVERIFY(w.server.requestHeader(feedPath, "Accept-Encoding").contains("gzip"));
@@ -202,9 +203,9 @@ void TestServedFeeds::conditionalRequests()
 
     // Changed: the condition no longer holds, and the new feed shows.
     serve(w, testData("three.xml"), second);
-    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(w.program, &App::Program::onRefreshTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), first);
-    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(w.program, &App::Program::onRefreshTimer));
     QCOMPARE(w.server.requestHeader(feedPath, condition), second);
     QCOMPARE(w.server.statuses(feedPath), (QList<int> { 200, 304, 200, 304 }));
     const Shown after = Shown::of(w.form);

@@ -2,6 +2,7 @@
 // by the window, down to the rows, the count, the progress line, the selection and the
 // details. And a page that announces its feed, which the window follows and then polls.
 
+#include "app/program.h"
 #include "feed/feedmodel.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
@@ -120,7 +121,7 @@ void TestServedFormats::format()
     QCOMPARE(w.c.scoreDetails->caption(), otherDetails);
 
     // A refresh lists the same and keeps the chosen match.
-    QVERIFY(runLoad(w.form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(w.program, &App::Program::onRefreshTimer));
     QCOMPARE(rowsOf(*w.c.matchList), shown.rows);
     QCOMPARE(w.c.matchList->listIndex(), otherRow);
     QCOMPARE(w.c.scoreDetails->caption(), otherDetails);
@@ -226,10 +227,11 @@ void TestServedFormats::pageFeedAddress()
         server.redirect(start, server.url(redirect), 301);
     server.serve(pagePath, page, 200, contentType);
     server.serve(feedAt, testData("formats/atom10.xml"), 200, "application/atom+xml");
-    Ui::ScoreWindow form(server.url(start), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(server.url(start), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
 
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer));
+    QVERIFY(runLoad(program, &App::Program::onStartupTimer));
     QCOMPARE(Shown::of(form),
         listed(atom10Rows, QStringLiteral("MATCH : KENYA V NEPAL \r\n\r\n Kenya 141/6 (20 ov)"),
             Texts::feedFoundDoneBanner(server.url(feedAt).toDisplayString())));
@@ -239,7 +241,7 @@ void TestServedFormats::pageFeedAddress()
     QCOMPARE(server.totalRequests(), redirect.isEmpty() ? 2 : 3);
 
     // The polls that follow go to the feed.
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(program, &App::Program::onRefreshTimer));
     QCOMPARE(server.requestCount(feedAt), 2);
     QCOMPARE(server.totalRequests(), redirect.isEmpty() ? 3 : 4);
     QCOMPARE(form.controls().progressLine->caption(), Texts::doneBanner);
@@ -255,7 +257,8 @@ void TestServedFormats::httpsPageDoesNotLeadToAnHttpFeed()
     plain.serve("/feed.xml", testData("three.xml"));
     const QString feed = plain.url("/feed.xml").toDisplayString();
     tls.serve("/live", pageWithHead(atomLink(plain.url("/feed.xml").toEncoded())));
-    Ui::ScoreWindow form(tls.url("/live"), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(tls.url("/live"), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
 
     // The log says why, once; the progress line says it after every load.
@@ -263,10 +266,10 @@ void TestServedFormats::httpsPageDoesNotLeadToAnHttpFeed()
         = (tls.url("/live").toString() + QStringLiteral(": ") + Texts::clearTextFeedReason(feed))
               .toUtf8();
     QTest::ignoreMessage(QtWarningMsg, logged.constData());
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer));
+    QVERIFY(runLoad(program, &App::Program::onStartupTimer));
     QCOMPARE(form.controls().progressLine->caption(), Texts::clearTextFeedBanner(feed));
     QCOMPARE(form.controls().matchList->listCount(), 0);
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(program, &App::Program::onRefreshTimer));
     QCOMPARE(form.controls().progressLine->caption(), Texts::clearTextFeedBanner(feed));
     QCOMPARE(tls.totalRequests(), 2);
     QCOMPARE(plain.totalRequests(), 0);

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/commandline.h"
+#include "app/program.h"
 #include "app/settings.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
@@ -84,10 +85,7 @@ private:
     void loadThreeMatches();
     // Where a point of a control lies in the window, for input that goes the whole way
     // through the window system as a person's does.
-    QPoint inWindow(const QWidget *widget, QPoint at) const
-    {
-        return widget->mapTo(m_form.get(), at);
-    }
+    QPoint inWindow(const QWidget *widget, QPoint at) const { return widget->mapTo(m_form, at); }
     QMenu *openMenu(Way way);
     void choose(QMenu &menu, const QString &entry, Way way);
     Ui::FeedDialog *openDialog();
@@ -105,7 +103,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<HttpTestServer> m_server;
-    std::unique_ptr<Ui::ScoreWindow> m_form;
+    std::unique_ptr<App::Program> m_program;
+    Ui::ScoreWindow *m_form = nullptr;
     const Ui::WindowControls *c = nullptr;
 };
 
@@ -115,23 +114,26 @@ void TestWindowMenu::init()
     m_server = std::make_unique<HttpTestServer>();
     m_server->serve(feedPath, testData("three.xml"));
     m_server->serve(otherPath, testData("one.xml"));
-    m_form = std::make_unique<Ui::ScoreWindow>(m_server->url(feedPath), publisher);
-    m_form->setSettingWriter(App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
+    m_program = std::make_unique<App::Program>(m_server->url(feedPath), publisher);
+    m_form = &m_program->window();
+    m_program->choices().setWriter(
+        App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
     c = &m_form->controls();
     m_form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestWindowMenu::cleanup()
 {
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
     m_server.reset();
     m_home.reset();
 }
 
 void TestWindowMenu::loadThreeMatches()
 {
-    QVERIFY(runLoad(*m_form, &Ui::ScoreWindow::onStartupTimer));
+    QVERIFY(runLoad(*m_program, &App::Program::onStartupTimer));
     QCOMPARE(rowsOf(*c->matchList), threeRows);
 }
 
@@ -141,7 +143,7 @@ QMenu *TestWindowMenu::openMenu(Way way)
         QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
             inWindow(c->scoreDetails, c->scoreDetails->rect().center()));
     } else {
-        QTest::keyClick(m_form.get(), Qt::Key_Menu);
+        QTest::keyClick(m_form, Qt::Key_Menu);
     }
     QMenu &menu = m_form->windowMenu().menu();
     return QTest::qWaitForWindowExposed(&menu) ? &menu : nullptr;
@@ -184,11 +186,11 @@ bool TestWindowMenu::dropOnWindow(const QMimeData &data)
 {
     const QPoint at = inWindow(c->scoreDetails, c->scoreDetails->rect().center());
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(m_form.get(), &enter);
+    QApplication::sendEvent(m_form, &enter);
     if (!enter.isAccepted())
         return false;
     QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(m_form.get(), &drop);
+    QApplication::sendEvent(m_form, &drop);
     return drop.isAccepted();
 }
 
@@ -253,7 +255,7 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     const QString banner = c->progressLine->caption();
     const QPoint place = m_form->pos();
     QSignalSpy clicks(c->matchList, &Toolkit::ListBox::click);
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
 
     if (where == "Menu") {
         QTest::keyClick(m_form->windowHandle(), Qt::Key_Menu);
@@ -330,13 +332,15 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
 void TestWindowMenu::aNewUserChoosesTheFeed()
 {
     // The window as a new user first sees it: no feed, the list disabled and empty.
-    m_form = std::make_unique<Ui::ScoreWindow>(
-        Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
-    m_form->setSettingWriter(App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
+    m_program
+        = std::make_unique<App::Program>(Feed::FeedAddress(QUrl(), Texts::noFeedText), publisher);
+    m_form = &m_program->window();
+    m_program->choices().setWriter(
+        App::settingWriter(m_home->filePath("stumpticker/stumpticker.conf")));
     c = &m_form->controls();
     m_form->loadAndShow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-    m_form->onStartupTimer();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_program->onStartupTimer();
     QVERIFY(!c->matchList->isEnabled());
     QCOMPARE(c->progressLine->caption(), Texts::noFeedText);
 
@@ -359,7 +363,7 @@ void TestWindowMenu::aNewUserChoosesTheFeed()
     QCOMPARE(dialog->message().text(), Texts::feedDialogEmpty);
     QTest::keyClicks(&dialog->field(), m_server->url(feedPath).toString());
     QVERIFY(dialog->okButton()->isEnabled());
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QVERIFY(m_form->isLoading());
@@ -368,7 +372,7 @@ void TestWindowMenu::aNewUserChoosesTheFeed()
     QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
     QCOMPARE(settingsText(), "feed=" + m_server->url(feedPath).toEncoded() + "\n");
     // And the refresh goes on with it.
-    QVERIFY(runLoad(*m_form, &Ui::ScoreWindow::onRefreshTimer));
+    QVERIFY(runLoad(*m_program, &App::Program::onRefreshTimer));
     QCOMPARE(m_server->requestCount(feedPath), 2);
 }
 
@@ -396,7 +400,7 @@ void TestWindowMenu::menuEntries()
 
     QMenu *menu = openMenu(way);
     QVERIFY(menu);
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     choose(*menu, entry, way);
     QTRY_VERIFY(!menu->isVisible());
 
@@ -451,7 +455,7 @@ void TestWindowMenu::f5RefreshesAtOnce()
 {
     loadThreeMatches();
     c->matchList->setFocus();
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     QTest::keyClick(m_form->windowHandle(), Qt::Key_F5);
     QVERIFY(m_form->isLoading());
     // Another F5 while it runs is skipped, as every load asked for while one runs.
@@ -510,7 +514,7 @@ void TestWindowMenu::dialogAddresses()
     if (!used.isEmpty())
         m_server->serve(target, testData("one.xml"));
     loadThreeMatches();
-    const QUrl before = m_form->feedAddress().url;
+    const QUrl before = m_form->feed().feedAddress().url;
 
     Ui::FeedDialog *dialog = openDialog();
     QVERIFY(dialog);
@@ -524,12 +528,12 @@ void TestWindowMenu::dialogAddresses()
     QCOMPARE(dialog->message().text(), message);
     QCOMPARE(dialog->field().accessibleDescription(), message);
 
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     QTest::keyClick(&dialog->field(), Qt::Key_Return);
     if (used.isEmpty()) {
         // Refused: the dialog stays open and the window goes on reading its feed.
         QVERIFY(dialog->isVisible());
-        QCOMPARE(m_form->feedAddress().url, before);
+        QCOMPARE(m_form->feed().feedAddress().url, before);
         QVERIFY(!m_form->isLoading());
         QCOMPARE(rowsOf(*c->matchList), threeRows);
         QCOMPARE(settingsText(), QByteArray());
@@ -539,7 +543,7 @@ void TestWindowMenu::dialogAddresses()
     }
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(m_form->feedAddress().url.toString(), used);
+    QCOMPARE(m_form->feed().feedAddress().url.toString(), used);
     QCOMPARE(settingsText(), "feed=" + QUrl(used).toEncoded() + "\n");
     // The new feed's load starts at once, and the old feed's matches are gone.
     QVERIFY(m_form->isLoading());
@@ -554,7 +558,7 @@ void TestWindowMenu::dialogAddresses()
         QCOMPARE(c->matchList->listIndex(), 0);
         QVERIFY(c->scoreDetails->caption().startsWith("MATCH : SRI LANKA V BANGLADESH"));
         // And the refresh reads the new feed from then on.
-        QVERIFY(runLoad(*m_form, &Ui::ScoreWindow::onRefreshTimer));
+        QVERIFY(runLoad(*m_program, &App::Program::onRefreshTimer));
         QCOMPARE(m_server->requestCount(target), 2);
     }
     QCOMPARE(m_server->requestCount(feedPath), 1);
@@ -587,7 +591,7 @@ void TestWindowMenu::dialogCancelChangesNothing()
     }
     QVERIFY(!dialog->isVisible());
     QTest::qWait(100); // proves no load starts
-    QCOMPARE(m_form->feedAddress().url, m_server->url(feedPath));
+    QCOMPARE(m_form->feed().feedAddress().url, m_server->url(feedPath));
     QVERIFY(!m_form->isLoading());
     QCOMPARE(m_server->requestCount(otherPath), 0);
     QCOMPARE(rowsOf(*c->matchList), threeRows);
@@ -604,14 +608,14 @@ void TestWindowMenu::dialogDropsTheRunningLoad()
     TestResponse silent;
     silent.delivery = TestResponse::Delivery::Silent;
     m_server->setResponse(feedPath, silent);
-    m_form->onStartupTimer();
+    m_program->onStartupTimer();
     QVERIFY(m_form->isLoading());
 
     Ui::FeedDialog *dialog = openDialog();
     QVERIFY(dialog);
     dialog->field().selectAll();
     QTest::keyClicks(&dialog->field(), m_server->url(otherPath).toString());
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     QTest::keyClick(&dialog->field(), Qt::Key_Return);
     QVERIFY(m_form->isLoading());
     QVERIFY(loads.wait(10'000));
@@ -637,7 +641,7 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     blocker.close();
     loadThreeMatches();
 
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     if (dropped) {
         QMimeData data;
         data.setUrls({ m_server->url(otherPath) });
@@ -651,7 +655,7 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     }
 
     // Used for this run all the same, and the dialog stays, or opens, to say it was not saved.
-    QCOMPARE(m_form->feedAddress().url, m_server->url(otherPath));
+    QCOMPARE(m_form->feed().feedAddress().url, m_server->url(otherPath));
     QVERIFY(loads.wait(10'000));
     QCOMPARE(rowsOf(*c->matchList), oneRow);
     Ui::FeedDialog *dialog = m_form->feedDialog();
@@ -665,7 +669,7 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
     QVERIFY(dialog->field().isReadOnly());
     QTest::keyClick(dialog, Qt::Key_Escape);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(m_form->feedAddress().url, m_server->url(otherPath));
+    QCOMPARE(m_form->feed().feedAddress().url, m_server->url(otherPath));
     QVERIFY(QFileInfo(m_home->filePath("stumpticker")).isFile());
 
     // Opened again, the dialog asks as before.
@@ -722,21 +726,21 @@ void TestWindowMenu::drops()
     if (format != "uri-list")
         data.setText(dropped);
     // Dropped on the details, as a person lets go of a link over the window.
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     QVERIFY(dropOnWindow(data));
     // Nothing asks anything: a drop needs no confirmation.
     QVERIFY(!m_form->feedDialog());
 
     if (used.isEmpty()) {
         QCOMPARE(c->progressLine->caption(), Texts::droppedNotWebText);
-        QCOMPARE(m_form->feedAddress().url, m_server->url(feedPath));
+        QCOMPARE(m_form->feed().feedAddress().url, m_server->url(feedPath));
         QVERIFY(!m_form->isLoading());
         QCOMPARE(rowsOf(*c->matchList), threeRows);
         QCOMPARE(c->matchList->listIndex(), 0);
         QCOMPARE(settingsText(), QByteArray());
         return;
     }
-    QCOMPARE(m_form->feedAddress().url.toString(), used);
+    QCOMPARE(m_form->feed().feedAddress().url.toString(), used);
     QCOMPARE(settingsText(), "feed=" + QUrl(used).toEncoded() + "\n");
     QVERIFY(m_form->isLoading());
     QVERIFY(loads.wait(10'000));
@@ -764,14 +768,14 @@ void TestWindowMenu::dialogGivesTheAddressBack()
     QFETCH(bool, typed);
     const QString given = serverAddress() + written;
     m_server->serve(requested, testData("one.xml"));
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     if (typed) {
         loadThreeMatches();
     } else {
         App::CommandLine commandLine;
         QCOMPARE(
             commandLine.parse({ "stumpticker", "--feed", given }), App::CommandLine::Outcome::Run);
-        m_form->useFeedAddress(Feed::FeedAddress(commandLine.feed().value()));
+        m_program->choices().setFeed(Feed::FeedAddress(commandLine.feed().value()));
         QVERIFY(loads.wait(10'000));
         QCOMPARE(m_server->requestCount(requested), 1);
     }
@@ -842,7 +846,7 @@ void TestWindowMenu::dropsOfEncodedAddresses()
     } else {
         data.setData("text/plain", (serverAddress() + written).toUtf8());
     }
-    QSignalSpy loads(m_form.get(), &Ui::ScoreWindow::loadFinished);
+    QSignalSpy loads(m_form, &Ui::ScoreWindow::loadFinished);
     QVERIFY(dropThroughWindow(data));
     QVERIFY(loads.wait(10'000));
     QCOMPARE(m_server->requestCount(requested), 1);

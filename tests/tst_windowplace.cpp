@@ -1,3 +1,5 @@
+#include "app/program.h"
+#include "app/settings.h"
 #include "app/settingsfile.h"
 #include "app/windowplace.h"
 #include "toolkit/label.h"
@@ -40,8 +42,8 @@ private:
 
     std::optional<QTemporaryDir> m_home;
     QString m_settingsFile;
-    std::unique_ptr<Ui::ScoreWindow> m_form;
-    std::unique_ptr<App::WindowPlace> m_place;
+    std::unique_ptr<App::Program> m_program;
+    Ui::ScoreWindow *m_form = nullptr;
 };
 
 void TestWindowPlace::init()
@@ -52,18 +54,19 @@ void TestWindowPlace::init()
 
 void TestWindowPlace::cleanup()
 {
-    m_place.reset();
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
     m_home.reset();
 }
 
 void TestWindowPlace::open()
 {
-    m_form = std::make_unique<Ui::ScoreWindow>(Feed::FeedAddress(QUrl(), QStringLiteral("none")),
+    m_program = std::make_unique<App::Program>(Feed::FeedAddress(QUrl(), QStringLiteral("none")),
         QUrl(QStringLiteral("http://127.0.0.1:1/")));
-    m_place = std::make_unique<App::WindowPlace>(*m_form, m_settingsFile);
-    m_form->loadAndShow(m_place->saved());
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form = &m_program->window();
+    m_program->useSettings(App::Settings(m_settingsFile));
+    m_program->start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 QPoint TestWindowPlace::centre(const QWidget &window) const
@@ -190,7 +193,7 @@ void TestWindowPlace::ownMovesNotSaved()
 
     // A click that drags nothing writes nothing either.
     QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {},
-        m_form->controls().titleStrip->mapTo(m_form.get(), QPoint(100, 7)));
+        m_form->controls().titleStrip->mapTo(m_form, QPoint(100, 7)));
     QTest::qWait(App::WindowPlace::settleMs * 2); // proves nothing is written once it settles
     QVERIFY(!QFile::exists(m_settingsFile));
 }

@@ -1,7 +1,7 @@
 #include "app/autostart.h"
 
 #include "desktop/singleinstance.h"
-#include "ui/scorewindow.h"
+#include "ui/windowmenu.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +66,8 @@ bool Autostart::setEnabled(bool enabled)
     }
     const QFileInfo place(m_filePath);
     if (!QDir().mkpath(place.absolutePath()))
-        return fail(QStringLiteral("cannot make the folder %1").arg(place.absolutePath()));
+        return fail(QStringLiteral("cannot make its folder"),
+            QStringLiteral("cannot make the folder %1").arg(place.absolutePath()));
     QSaveFile entry(m_filePath);
     if (!entry.open(QIODevice::WriteOnly))
         return fail(entry.errorString());
@@ -75,9 +76,10 @@ bool Autostart::setEnabled(bool enabled)
     return true;
 }
 
-bool Autostart::fail(const QString &reason)
+bool Autostart::fail(const QString &reason, const QString &detail)
 {
-    m_errorString = QStringLiteral("%1: %2").arg(m_filePath, reason);
+    m_errorString = QStringLiteral("%1: %2").arg(m_filePath, detail.isEmpty() ? reason : detail);
+    m_reason = reason;
     return false;
 }
 
@@ -86,7 +88,9 @@ Ui::LoginStart loginStart()
     return { [] { return Autostart().isEnabled(); },
         [](bool on) {
             Autostart entry;
-            return entry.setEnabled(on) ? QString() : entry.errorString();
+            if (entry.setEnabled(on))
+                return std::optional<Feed::SaveProblem>();
+            return std::optional(Feed::SaveProblem { entry.reason(), entry.errorString() });
         } };
 }
 

@@ -28,15 +28,19 @@ public:
     // or removes it. False, with errorString() saying why, when that could not be done.
     bool setEnabled(bool enabled);
     QString errorString() const { return m_errorString; }
+    // The reason alone, without the file's name.
+    QString reason() const { return m_reason; }
 
     // The entry's text: the installed program, as its menu entry starts it.
     static QByteArray entryText();
 
 private:
-    bool fail(const QString &reason);
+    // The reason, short; the detail, when given, says it in full in errorString().
+    bool fail(const QString &reason, const QString &detail = {});
 
     QString m_filePath;
     QString m_errorString;
+    QString m_reason;
 };
 
 // The window's "Start at Login", over the entry the desktop reads at login.

@@ -2,12 +2,11 @@
 #include "app/application.h"
 #include "app/autostart.h"
 #include "app/commandline.h"
+#include "app/program.h"
 #include "app/settings.h"
-#include "app/windowplace.h"
 #include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 #include "toolkit/timer.h"
-#include "ui/scorewindow.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -58,26 +57,17 @@ int main(int argc, char *argv[])
     if (instance.start(commandLine.feed(), platformData)
         == Desktop::SingleInstance::Start::HandedOver)
         return 0;
-    Ui::ScoreWindow window(App::chooseFeed(commandLine.feed(), App::settingsFilePath(),
-                               QString::fromUtf8(Addresses::feedUrl)),
+    // The settings file is read here, once, whatever the feed's address comes from.
+    const App::Settings settings(App::settingsFilePath());
+    App::Program program(
+        App::chooseFeed(commandLine.feed(), settings, QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
-    window.setSettingWriter(App::settingWriter(App::settingsFilePath()));
-    window.setNotifyLevel(App::notifyLevelSetting(App::settingsFilePath()));
-    window.setFollowedTeams(App::followedTeamsSetting(App::settingsFilePath()));
-    // The panel icon, keeping above others and starting at login, as the user left them.
-    window.setShowInPanel(App::switchSetting(App::settingsFilePath(), u"panel", true));
-    window.setKeepAbove(App::switchSetting(App::settingsFilePath(), u"above", false));
-    window.setStartHidden(App::switchSetting(App::settingsFilePath(), u"hidden", false));
-    window.setLoginStart(App::loginStart());
+    program.useSettings(settings);
+    program.setLoginStart(App::loginStart());
     if constexpr (Addresses::refreshIntervalMs > 0)
-        window.controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);
-    QObject::connect(&instance, &Desktop::SingleInstance::addressHandedOver, &window,
-        [&window](const QUrl &address) { window.useFeedAddress(Feed::FeedAddress(address)); });
-    QObject::connect(&instance, &Desktop::SingleInstance::raiseRequested, &window,
-        [&window](
-            const QString &activationToken) { Desktop::bringToFront(window, activationToken); });
+        program.window().controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);
+    program.followInstance(instance);
     // Opens where the user last dragged it.
-    App::WindowPlace place(window, App::settingsFilePath());
-    window.loadAndShow(place.saved());
+    program.start();
     return application.exec();
 }

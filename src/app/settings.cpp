@@ -10,12 +10,6 @@ namespace App {
 
 namespace {
 
-// The settings file's "feed" key, empty when the file or the key is missing.
-QString settingsFeed(const QString &settingsFile)
-{
-    return SettingsFile(settingsFile).value(u"feed").value_or(QString());
-}
-
 Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)
 {
     const QUrl address = Feed::webAddressFrom(text);
@@ -24,7 +18,72 @@ Feed::FeedAddress fromText(const QString &text, const QString &whyNotUsable)
     return { address, QString() };
 }
 
+bool switchFrom(const std::optional<QString> &value, bool byDefault)
+{
+    if (!value)
+        return byDefault;
+    if (value->compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (value->compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return byDefault;
+}
+
 } // namespace
+
+Settings::Settings(QString path)
+    : m_path(std::move(path))
+{
+    SettingsFile file(m_path);
+    if (auto values = file.readAll())
+        m_values = std::move(*values);
+    else
+        m_readProblem = Feed::SaveProblem { file.reason(), file.errorString() };
+}
+
+std::optional<QString> Settings::value(QStringView key) const
+{
+    if (const auto found = m_values.constFind(key.toString()); found != m_values.cend())
+        return *found;
+    return std::nullopt;
+}
+
+Feed::NotifyLevel Settings::notifyLevel() const
+{
+    return Feed::notifyLevelNamed(value(u"notify").value_or(QString()));
+}
+
+QStringList Settings::followedTeams() const
+{
+    return Feed::followedTeams(value(u"teams").value_or(QString()));
+}
+
+bool Settings::isOn(QStringView key, bool byDefault) const
+{
+    return switchFrom(value(key), byDefault);
+}
+
+std::optional<QPoint> Settings::place() const
+{
+    return Feed::placeFrom(value(u"position").value_or(QString()));
+}
+
+void Settings::applyTo(Feed::UserChoices &choices) const
+{
+    choices.setFollowedTeams(followedTeams());
+    choices.setNotifyLevel(notifyLevel());
+    choices.setShowInPanel(isOn(u"panel", true));
+    choices.setKeepAbove(isOn(u"above", false));
+    choices.setHidden(isOn(u"hidden", false));
+    if (const auto saved = place())
+        choices.setPlace(*saved);
+    choices.setWriter(writer());
+}
+
+Feed::ChoiceWriter Settings::writer() const
+{
+    return settingWriter(m_path);
+}
 
 Feed::NotifyLevel notifyLevelSetting(const QString &settingsFile)
 {
@@ -43,22 +102,17 @@ QStringList followedTeamsSetting(const QString &settingsFile)
 
 bool switchSetting(const QString &settingsFile, QStringView key, bool byDefault)
 {
-    const std::optional<QString> value = SettingsFile(settingsFile).value(key);
-    if (!value)
-        return byDefault;
-    if (value->compare(u"true", Qt::CaseInsensitive) == 0)
-        return true;
-    if (value->compare(u"false", Qt::CaseInsensitive) == 0)
-        return false;
-    return byDefault;
+    return switchFrom(SettingsFile(settingsFile).value(key), byDefault);
 }
 
-std::function<QString(const QString &key, const QString &value)> settingWriter(
-    const QString &settingsFile)
+Feed::ChoiceWriter settingWriter(const QString &settingsFile)
 {
-    return [settingsFile](const QString &key, const QString &value) {
+    return [settingsFile](
+               const QString &key, const QString &value) -> std::optional<Feed::SaveProblem> {
         SettingsFile settings(settingsFile);
-        return settings.setValue(key, value) ? QString() : settings.errorString();
+        if (settings.setValue(key, value))
+            return std::nullopt;
+        return Feed::SaveProblem { settings.reason(), settings.errorString() };
     };
 }
 
@@ -68,16 +122,23 @@ QString settingsFilePath()
         + QStringLiteral("/stumpticker/stumpticker.conf");
 }
 
-Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
-    const QString &settingsFile, const QString &builtInFeed)
+Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed, const Settings &settings,
+    const QString &builtInFeed)
 {
     if (commandLineFeed)
         return { *commandLineFeed, QString() };
-    if (const QString fromSettings = settingsFeed(settingsFile); !fromSettings.isEmpty())
+    if (const QString fromSettings = settings.value(u"feed").value_or(QString());
+        !fromSettings.isEmpty())
         return fromText(fromSettings, Texts::badSettingsFeedText);
     if (builtInFeed.trimmed().isEmpty())
         return { QUrl(), Texts::noFeedText };
     return fromText(builtInFeed, Texts::badBuiltInFeedText);
+}
+
+Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed,
+    const QString &settingsFile, const QString &builtInFeed)
+{
+    return chooseFeed(commandLineFeed, Settings(settingsFile), builtInFeed);
 }
 
 } // namespace App

@@ -104,9 +104,19 @@ public:
         return found;
     }
 
-    QString valueAt(qsizetype index) const
+    // Every key of the general part, the later line of a key given twice counting.
+    QHash<QString, QString> values() const
     {
-        return entryOf(QString::fromUtf8(m_lines.at(index).text))->value;
+        QHash<QString, QString> values;
+        bool general = true;
+        for (const Line &line : m_lines) {
+            const QString text = QString::fromUtf8(line.text);
+            if (const auto heading = headingOf(text))
+                general = isGeneral(*heading);
+            else if (const auto entry = entryOf(text); general && entry)
+                values.insert(entry->key, entry->value);
+        }
+        return values;
     }
 
     void set(const QString &key, const QString &value)
@@ -205,31 +215,52 @@ SettingsFile::SettingsFile(QString path)
     : m_path(std::move(path))
 { }
 
+std::optional<QHash<QString, QString>> SettingsFile::readAll()
+{
+    m_errorString.clear();
+    m_reason.clear();
+    QFile file(m_path);
+    if (!file.exists())
+        return QHash<QString, QString>();
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(Texts::settingsNotReadText, m_path, file.errorString());
+        return std::nullopt;
+    }
+    // Read no further than the limit: a huge file says so at once, without being read whole.
+    const QByteArray text = file.read(largestSize + 1);
+    if (text.size() > largestSize) {
+        fail(Texts::settingsNotReadText, m_path, Texts::settingsTooLargeReason);
+        return std::nullopt;
+    }
+    return Lines(text).values();
+}
+
 std::optional<QString> SettingsFile::value(QStringView key) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
+    SettingsFile file(m_path);
+    const auto values = file.readAll();
+    if (!values)
         return std::nullopt;
-    const Lines lines(file.readAll());
-    if (const auto index = lines.find(key))
-        return lines.valueAt(*index);
+    if (const auto found = values->constFind(key.toString()); found != values->cend())
+        return *found;
     return std::nullopt;
 }
 
 bool SettingsFile::setValue(const QString &key, const QString &value)
 {
     m_errorString.clear();
+    m_reason.clear();
     const auto breaksLine
         = [](const QString &text) { return text.contains(u'\n') || text.contains(u'\r'); };
     if (breaksLine(key) || breaksLine(value))
-        return fail(Texts::settingsNotWrittenText.arg(m_path, Texts::settingsLineBreakReason));
+        return fail(Texts::settingsNotWrittenText, m_path, Texts::settingsLineBreakReason);
 
     const QString folder = QFileInfo(m_path).absolutePath();
     std::error_code madeFolder;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), madeFolder);
     if (madeFolder)
-        return fail(Texts::settingsFolderNotMadeText.arg(
-            folder, QString::fromStdString(madeFolder.message())));
+        return fail(
+            Texts::settingsFolderNotMadeText, folder, QString::fromStdString(madeFolder.message()));
 
     // Read, change and write are held against every other save, in this process or another:
     // two saves of different keys would each write the file as they read it, and the later
@@ -237,15 +268,17 @@ bool SettingsFile::setValue(const QString &key, const QString &value)
     const QString lockPath = m_path + QStringLiteral(".lock");
     QLockFile lock(lockPath);
     if (!takeLock(lock))
-        return fail(Texts::settingsNotWrittenText.arg(m_path, lockFailure(lock, lockPath)));
+        return fail(Texts::settingsNotWrittenText, m_path, lockFailure(lock, lockPath));
 
     // The other lines come from the file as it is now, so a missing file is an empty one,
-    // but one that cannot be read is not overwritten.
+    // but one that cannot be read, or is too large to be a settings file, is not overwritten.
     QByteArray text;
     if (QFile file(m_path); file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
-            return fail(Texts::settingsNotReadText.arg(m_path, file.errorString()));
-        text = file.readAll();
+            return fail(Texts::settingsNotReadText, m_path, file.errorString());
+        text = file.read(largestSize + 1);
+        if (text.size() > largestSize)
+            return fail(Texts::settingsNotReadText, m_path, Texts::settingsTooLargeReason);
     }
     Lines lines(text);
     lines.set(key, value);
@@ -254,18 +287,19 @@ bool SettingsFile::setValue(const QString &key, const QString &value)
     // leaves the old file as it was.
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
-        return fail(Texts::settingsNotWrittenText.arg(m_path, file.errorString()));
+        return fail(Texts::settingsNotWrittenText, m_path, file.errorString());
     const QByteArray newText = lines.text();
     // Flushed first: commit() does not see a failed flush of the last buffered bytes, and
     // would put a cut-off file in the old one's place.
     if (file.write(newText) != newText.size() || !file.flush() || !file.commit())
-        return fail(Texts::settingsNotWrittenText.arg(m_path, file.errorString()));
+        return fail(Texts::settingsNotWrittenText, m_path, file.errorString());
     return true;
 }
 
-bool SettingsFile::fail(const QString &reason)
+bool SettingsFile::fail(const QString &message, const QString &name, const QString &reason)
 {
-    m_errorString = reason;
+    m_errorString = message.arg(name, reason);
+    m_reason = reason;
     return false;
 }
 

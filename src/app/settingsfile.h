@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringView>
 
@@ -18,8 +19,15 @@ public:
     // Usually $XDG_CONFIG_HOME/stumpticker/stumpticker.conf.
     explicit SettingsFile(QString path);
 
-    // Reads the file now; nullopt when the file or the key is missing. Of a key given twice,
-    // the later line counts.
+    // No settings file is this large: a larger one is neither read nor written over.
+    static constexpr qint64 largestSize = 1024 * 1024;
+
+    // Every key of the general part, read now in one pass: none for a missing file. Of a key
+    // given twice, the later line counts. Nullopt, with errorString() saying why, when the
+    // file is there but could not be read or is larger than largestSize.
+    std::optional<QHash<QString, QString>> readAll();
+
+    // Reads the file now; nullopt when the file or the key is missing.
     std::optional<QString> value(QStringView key) const;
 
     // Replaces the key's line in place, or adds one, keeping every other line as it was
@@ -29,14 +37,17 @@ public:
     // was written.
     bool setValue(const QString &key, const QString &value);
 
-    // Why the last setValue() failed.
+    // Why the last readAll() or setValue() failed, naming the file; and the reason alone.
     QString errorString() const { return m_errorString; }
+    QString reason() const { return m_reason; }
 
 private:
-    bool fail(const QString &reason);
+    // Fails with a message built of the file's (or folder's) name and the reason.
+    bool fail(const QString &message, const QString &name, const QString &reason);
 
     QString m_path;
     QString m_errorString;
+    QString m_reason;
 };
 
 } // namespace App

@@ -9,35 +9,10 @@
 
 namespace App {
 
-namespace {
-
-const QString positionKey = QStringLiteral("position");
-
-} // namespace
-
-std::optional<QPoint> placeFrom(const QString &text)
-{
-    const QStringList parts = text.split(u',');
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool xOk = false;
-    bool yOk = false;
-    const int x = parts.at(0).trimmed().toInt(&xOk);
-    const int y = parts.at(1).trimmed().toInt(&yOk);
-    if (!xOk || !yOk)
-        return std::nullopt;
-    return QPoint(x, y);
-}
-
-QString placeText(QPoint place)
-{
-    return QStringLiteral("%1,%2").arg(place.x()).arg(place.y());
-}
-
-WindowPlace::WindowPlace(QWidget &window, const QString &settingsPath, QObject *parent)
+WindowPlace::WindowPlace(QWidget &window, Feed::UserChoices &choices, QObject *parent)
     : QObject(parent)
     , m_window(window)
-    , m_settings(settingsPath)
+    , m_choices(choices)
     , m_kept(!QGuiApplication::platformName().startsWith(u"wayland"))
 {
     m_settle.setSingleShot(true);
@@ -51,7 +26,7 @@ std::optional<QPoint> WindowPlace::saved() const
 {
     if (!m_kept)
         return std::nullopt;
-    return placeFrom(m_settings.value(positionKey).value_or(QString()));
+    return m_choices.place();
 }
 
 bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
@@ -79,10 +54,10 @@ bool WindowPlace::eventFilter(QObject *watched, QEvent *event)
 void WindowPlace::save()
 {
     m_dragging = false;
-    const QString place = placeText(m_window.pos());
+    const QPoint place = m_window.pos();
     // A place that cannot be saved costs only the next start's place: nothing to say.
-    if (m_settings.value(positionKey) != place)
-        m_settings.setValue(positionKey, place);
+    if (m_choices.place() != place)
+        m_choices.choosePlace(place);
 }
 
 } // namespace App

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settingsfile.h"
+#include "feed/userchoices.h"
 
 #include <QObject>
 #include <QPoint>
@@ -24,7 +24,7 @@ public:
     // How long the window must stay put after a move before its place is saved.
     static constexpr int settleMs = 500;
 
-    WindowPlace(QWidget &window, const QString &settingsPath, QObject *parent = nullptr);
+    WindowPlace(QWidget &window, Feed::UserChoices &choices, QObject *parent = nullptr);
 
     // The place saved last time, if any; the window still checks that a screen shows it.
     std::optional<QPoint> saved() const;
@@ -36,7 +36,7 @@ private:
     void save();
 
     QWidget &m_window;
-    SettingsFile m_settings;
+    Feed::UserChoices &m_choices;
     QTimer m_settle;
     bool m_kept;
     bool m_watchingPointer = false;
@@ -45,7 +45,7 @@ private:
 };
 
 // "X,Y" as written in the settings file.
-std::optional<QPoint> placeFrom(const QString &text);
-QString placeText(QPoint place);
+using Feed::placeFrom;
+using Feed::placeText;
 
 } // namespace App

@@ -70,6 +70,10 @@ inline const QString settingsLockNotMadeReason
     = QStringLiteral("cannot create the lock file %1: %2");
 inline const QString settingsLockPermissionReason = QStringLiteral("permission denied");
 inline const QString settingsLockUnknownReason = QStringLiteral("unknown error");
+inline const QString settingsTooLargeReason
+    = QStringLiteral("larger than 1 MiB, which no settings file is");
+// The settings file could not be read at start: the program runs on its defaults.
+inline const QString settingsNotUsedText = QStringLiteral("Settings not read, defaults used: %1");
 
 // The teams the user follows: the menu entry and its dialog; the field holds the teams
 // separated by commas.
@@ -108,6 +112,13 @@ inline const QString keepAboveOnWaylandText = QStringLiteral(
     "(\u201cAlways on Top\u201d or \u201cKeep Above\u201d).");
 inline const QString settingNotSavedText = QStringLiteral("Changed for this run only: %1");
 inline const QString startAtLoginFailedText = QStringLiteral("Start at Login not changed: %1");
+// The progress line is one short line: it says the reason first, and its tooltip the whole
+// message above.
+inline const QString settingNotSavedShort = QStringLiteral("%1: changed for this run only");
+inline const QString startAtLoginFailedShort = QStringLiteral("%1: Start at Login not changed");
+inline const QString notifySettingNotSavedShort
+    = QStringLiteral("%1: notifications switched for this run only");
+inline const QString settingsNotUsedShort = QStringLiteral("%1: settings not read, defaults used");
 
 // A web page that announces its feed: the progress line while the feed it names loads, and
 // after that load; the About box's line on the feed in use.

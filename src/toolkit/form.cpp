@@ -24,6 +24,7 @@ void Form::loadAndShow(std::optional<QPoint> topLeft)
     if (!m_loaded) {
         m_loaded = true;
         onLoad();
+        emit loaded();
     }
     if (topLeft && isOnAScreenAt(*topLeft))
         move(*topLeft);

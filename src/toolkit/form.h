@@ -30,6 +30,8 @@ public:
 
 signals:
     void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, QPoint position);
+    // Load has run, as the window first shows.
+    void loaded();
     void unloaded();
 
 protected:

@@ -1,13 +1,11 @@
 #include "ui/scorewindow.h"
 
-#include "feed/followedteams.h"
 #include "texts/texts.h"
 #include "toolkit/image.h"
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/feeddialog.h"
-#include "ui/panelicon.h"
 #include "ui/teamsdialog.h"
 #include "ui/windowmenu.h"
 
@@ -22,21 +20,21 @@
 
 namespace Ui {
 
-ScoreWindow::ScoreWindow(const Feed::FeedAddress &feedAddress, const QUrl &publisherAddress,
-    Net::FetchLimits limits, QWidget *parent)
+ScoreWindow::ScoreWindow(Feed::FeedModel &feed, Feed::UserChoices &choices,
+    const QUrl &publisherAddress, QWidget *parent)
     : Toolkit::Form(parent)
     , m_controls(buildWindowLayout(*this))
-    , m_feed(feedAddress, this, limits)
-    , m_scoreNotices(m_feed, *this)
+    , m_feed(feed)
+    , m_choices(choices)
     , m_publisherAddress(publisherAddress)
     , m_windowMenu(new WindowMenu(*this))
-    , m_panelIcon(new PanelIcon(*this, m_feed, *m_windowMenu))
 {
     bindFeed();
     wireControls();
     wireMenu();
-    wirePanelIcon();
     setAcceptDrops(true);
+    connect(&m_choices, &Feed::UserChoices::keepAboveChanged, this, &ScoreWindow::applyKeepAbove);
+    applyKeepAbove(m_choices.keepAbove());
 }
 
 void ScoreWindow::bindFeed()
@@ -49,19 +47,25 @@ void ScoreWindow::bindFeed()
         });
     connect(&m_feed, &Feed::FeedModel::selectedRowChanged, c.matchList,
         [list = c.matchList](qsizetype row) { list->setListIndex(int(row)); });
-    connect(
-        &m_feed, &Feed::FeedModel::progressChanged, c.progressLine, &Toolkit::Label::setCaption);
+    connect(&m_feed, &Feed::FeedModel::progressChanged, this, &ScoreWindow::showProgress);
     connect(&m_feed, &Feed::FeedModel::countChanged, c.matchCount, &Toolkit::Label::setCaption);
     connect(&m_feed, &Feed::FeedModel::detailsChanged, c.scoreDetails, &Toolkit::Label::setCaption);
     connect(&m_feed, &Feed::FeedModel::busyChanged, this, &ScoreWindow::showBusy);
-    connect(&m_feed, &Feed::FeedModel::loaded, this, [this] {
-        // A load that lists rows counts as the start-up load, should it come first.
-        if (!m_feed.rows().isEmpty())
-            m_hasLoaded = true;
-        emit loadFinished();
-    });
+    connect(&m_feed, &Feed::FeedModel::loaded, this, &ScoreWindow::loadFinished);
     if (!m_feed.progressText().isEmpty())
-        c.progressLine->setCaption(m_feed.progressText());
+        showProgress(m_feed.progressText());
+}
+
+void ScoreWindow::showProgress(const QString &text)
+{
+    m_controls.progressLine->setCaption(text);
+    m_controls.progressLine->setToolTip(QString());
+}
+
+void ScoreWindow::showProblem(const QString &shortText, const QString &wholeText)
+{
+    m_controls.progressLine->setCaption(shortText);
+    m_controls.progressLine->setToolTip(wholeText);
 }
 
 void ScoreWindow::showBusy(bool busy)
@@ -80,8 +84,6 @@ void ScoreWindow::showBusy(bool busy)
 void ScoreWindow::wireControls()
 {
     const WindowControls &c = m_controls;
-    connect(c.startupTimer, &Toolkit::Timer::tick, this, &ScoreWindow::onStartupTimer);
-    connect(c.refreshTimer, &Toolkit::Timer::tick, this, &ScoreWindow::onRefreshTimer);
     connect(c.matchList, &Toolkit::ListBox::click, this, &ScoreWindow::onMatchClicked);
     // A click on the row already selected chooses it too: after a load fell back to another
     // row, that row becomes the choice that the next load follows.
@@ -98,7 +100,6 @@ void ScoreWindow::wireControls()
     connect(c.closeSpot, &Toolkit::Control::mouseMove, this, &ScoreWindow::onCloseSpotHovered);
     connect(c.closeSpot, &Toolkit::Control::click, this, &ScoreWindow::onCloseClicked);
     connect(c.publisherLogo, &Toolkit::Control::click, this, &ScoreWindow::onLogoClicked);
-    connect(&m_sleepWatcher, &Desktop::SleepWatcher::woke, this, &ScoreWindow::wokeFromSleep);
     // Once the window is gone nothing may run against it: no tick, no rest of a load.
     connect(this, &Toolkit::Form::unloaded, this, [this] {
         m_controls.refreshTimer->setEnabled(false);
@@ -109,17 +110,13 @@ void ScoreWindow::wireControls()
 
 void ScoreWindow::wireMenu()
 {
-    Ui::WindowMenu *menu = m_windowMenu;
-    connect(menu, &Ui::WindowMenu::feedAddressChosen, this, &ScoreWindow::openFeedDialog);
-    connect(menu, &Ui::WindowMenu::refreshNowChosen, this, &ScoreWindow::refresh);
-    connect(menu, &Ui::WindowMenu::publisherSiteChosen, this, &ScoreWindow::onLogoClicked);
-    connect(menu, &Ui::WindowMenu::aboutChosen, this, &ScoreWindow::openAbout);
-    connect(menu, &Ui::WindowMenu::closeChosen, this, &ScoreWindow::onCloseClicked);
-    connect(menu, &Ui::WindowMenu::followTeamsChosen, this, &ScoreWindow::openTeamsDialog);
-    connect(menu, &Ui::WindowMenu::notifyLevelChosen, this, &ScoreWindow::chooseNotifyLevel);
-    connect(&m_scoreNotices, &Desktop::ScoreNotices::availabilityChanged, this,
-        &ScoreWindow::showNotifyOnScoreChanges);
-    showNotifyOnScoreChanges();
+    WindowMenu *menu = m_windowMenu;
+    connect(menu, &WindowMenu::feedAddressChosen, this, &ScoreWindow::openFeedDialog);
+    connect(menu, &WindowMenu::refreshNowChosen, &m_feed, &Feed::FeedModel::refresh);
+    connect(menu, &WindowMenu::publisherSiteChosen, this, &ScoreWindow::onLogoClicked);
+    connect(menu, &WindowMenu::aboutChosen, this, &ScoreWindow::openAbout);
+    connect(menu, &WindowMenu::closeChosen, this, &ScoreWindow::onCloseClicked);
+    connect(menu, &WindowMenu::followTeamsChosen, this, &ScoreWindow::openTeamsDialog);
 
     // The keys that open a context menu wherever the focus is in the window, and F5.
     for (const QKeySequence &keys :
@@ -127,74 +124,8 @@ void ScoreWindow::wireMenu()
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
             &ScoreWindow::openWindowMenuAtFocus);
     }
-    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, this,
-        &ScoreWindow::refresh);
-}
-
-void ScoreWindow::wirePanelIcon()
-{
-    Ui::WindowMenu *menu = m_windowMenu;
-    connect(menu, &Ui::WindowMenu::showWindowChosen, this, &ScoreWindow::showFromPanel);
-    connect(menu, &Ui::WindowMenu::hideWindowChosen, this, &ScoreWindow::hideToPanel);
-    connect(menu, &Ui::WindowMenu::showInPanelChosen, this, &ScoreWindow::chooseShowInPanel);
-    connect(menu, &Ui::WindowMenu::keepAboveChosen, this, &ScoreWindow::chooseKeepAbove);
-    connect(menu, &Ui::WindowMenu::startAtLoginChosen, this, &ScoreWindow::chooseStartAtLogin);
-    connect(m_panelIcon, &PanelIcon::activated, this, &ScoreWindow::onPanelIconActivated);
-    connect(m_panelIcon, &PanelIcon::shownChanged, this, &ScoreWindow::panelIconShownChanged);
-    menu->showKeepAbove(m_keepAbove, whyKeepAboveUnavailable());
-}
-
-void ScoreWindow::setShowInPanel(bool on)
-{
-    m_panelIcon->setWanted(on);
-}
-
-void ScoreWindow::chooseShowInPanel(bool on)
-{
-    setShowInPanel(on);
-    saveSwitch(QStringLiteral("panel"), on);
-}
-
-void ScoreWindow::panelIconShownChanged(bool shown)
-{
-    if (!shown) {
-        // Without the icon nothing could bring a hidden window back.
-        if (isHidden() && !isUnloaded())
-            show();
-        return;
-    }
-    // A start that the user left hidden hides again once the panel is there, unless the
-    // panel came too late for the user to have seen the window appear and stay.
-    if (std::exchange(m_startHidden, false) && m_sinceLoad.isValid()
-        && m_sinceLoad.elapsed() < 1000)
-        hide();
-}
-
-void ScoreWindow::onPanelIconActivated()
-{
-    if (isVisible() && isActiveWindow())
-        hideToPanel();
-    else
-        showFromPanel();
-}
-
-bool ScoreWindow::hideToPanel()
-{
-    if (!m_panelIcon->isShown())
-        return false;
-    hide();
-    saveSwitch(QStringLiteral("hidden"), true);
-    return true;
-}
-
-void ScoreWindow::showFromPanel()
-{
-    const bool wasHidden = isHidden();
-    show();
-    raise();
-    activateWindow();
-    if (wasHidden)
-        saveSwitch(QStringLiteral("hidden"), false);
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, &m_feed,
+        &Feed::FeedModel::refresh);
 }
 
 QString ScoreWindow::whyKeepAboveUnavailable()
@@ -204,9 +135,8 @@ QString ScoreWindow::whyKeepAboveUnavailable()
     return {};
 }
 
-void ScoreWindow::setKeepAbove(bool on)
+void ScoreWindow::applyKeepAbove(bool on)
 {
-    m_keepAbove = on;
     m_windowMenu->showKeepAbove(on, whyKeepAboveUnavailable());
     if (!whyKeepAboveUnavailable().isEmpty()
         || on == windowFlags().testFlag(Qt::WindowStaysOnTopHint))
@@ -219,63 +149,6 @@ void ScoreWindow::setKeepAbove(bool on)
         move(place);
         show();
     }
-}
-
-void ScoreWindow::chooseKeepAbove(bool on)
-{
-    setKeepAbove(on);
-    saveSwitch(QStringLiteral("above"), on);
-}
-
-void ScoreWindow::setLoginStart(LoginStart loginStart)
-{
-    m_loginStart = std::move(loginStart);
-    m_windowMenu->setStartAtLoginReader(m_loginStart.isEnabled);
-}
-
-void ScoreWindow::chooseStartAtLogin(bool on)
-{
-    if (!m_loginStart.setEnabled)
-        return;
-    if (const QString notDone = m_loginStart.setEnabled(on); !notDone.isEmpty())
-        m_controls.progressLine->setCaption(Texts::startAtLoginFailedText.arg(notDone));
-}
-
-void ScoreWindow::saveSwitch(const QString &key, bool on)
-{
-    if (!m_saveSetting)
-        return;
-    if (const QString notSaved
-        = m_saveSetting(key, on ? QStringLiteral("true") : QStringLiteral("false"));
-        !notSaved.isEmpty())
-        m_controls.progressLine->setCaption(Texts::settingNotSavedText.arg(notSaved));
-}
-
-void ScoreWindow::setNotifyOnScoreChanges(bool on)
-{
-    setNotifyLevel(on ? Feed::NotifyLevel::EveryChange : Feed::NotifyLevel::Off);
-}
-
-void ScoreWindow::setNotifyLevel(Feed::NotifyLevel level)
-{
-    m_scoreNotices.setLevel(level);
-    showNotifyOnScoreChanges();
-}
-
-void ScoreWindow::chooseNotifyLevel(Feed::NotifyLevel level)
-{
-    setNotifyLevel(level);
-    if (!m_saveSetting)
-        return;
-    if (const QString notSaved
-        = m_saveSetting(QStringLiteral("notify"), Feed::notifyLevelName(level));
-        !notSaved.isEmpty())
-        m_controls.progressLine->setCaption(Texts::notifySettingNotSavedText.arg(notSaved));
-}
-
-void ScoreWindow::showNotifyOnScoreChanges()
-{
-    m_windowMenu->showNotifyLevel(m_scoreNotices.level(), m_scoreNotices.whyUnavailable());
 }
 
 void ScoreWindow::openWindowMenu(QPoint globalPosition)
@@ -300,18 +173,18 @@ void ScoreWindow::contextMenuEvent(QContextMenuEvent *event)
         openWindowMenuAtFocus();
 }
 
-Ui::FeedDialog &ScoreWindow::ensureFeedDialog()
+FeedDialog &ScoreWindow::ensureFeedDialog()
 {
     if (!m_feedDialog) {
         m_feedDialog
-            = new Ui::FeedDialog([this](const QUrl &address) { return useAndSave(address); }, this);
+            = new FeedDialog([this](const QUrl &address) { return useAndSave(address); }, this);
     }
     return *m_feedDialog;
 }
 
 void ScoreWindow::openFeedDialog()
 {
-    ensureFeedDialog().start(feedAddress().url);
+    ensureFeedDialog().start(m_feed.feedAddress().url);
 }
 
 void ScoreWindow::openAbout()
@@ -323,19 +196,17 @@ void ScoreWindow::openAbout()
         m_aboutBox->setTextFormat(Qt::PlainText);
         m_aboutBox->setIconPixmap(windowIcon().pixmap(32, 32));
     }
-    QString text
-        = Texts::aboutText(QApplication::applicationVersion(), feedAddress().url.toDisplayString());
+    const QUrl inUse = m_feed.feedAddress().url;
+    QString text = Texts::aboutText(QApplication::applicationVersion(), inUse.toDisplayString());
     // A page at the address in use that led to its feed: the feed is what the window reads.
-    if (const QUrl polled = m_feed.polledAddress();
-        !polled.isEmpty() && polled != feedAddress().url)
-        text += u'\n'
-            + Texts::foundFeedAboutText(
-                polled.toDisplayString(), feedAddress().url.toDisplayString());
+    if (const QUrl polled = m_feed.polledAddress(); !polled.isEmpty() && polled != inUse)
+        text
+            += u'\n' + Texts::foundFeedAboutText(polled.toDisplayString(), inUse.toDisplayString());
     m_aboutBox->setText(text);
     m_aboutBox->open();
 }
 
-Ui::FeedDialog *ScoreWindow::feedDialog() const
+FeedDialog *ScoreWindow::feedDialog() const
 {
     return m_feedDialog;
 }
@@ -343,23 +214,19 @@ Ui::FeedDialog *ScoreWindow::feedDialog() const
 void ScoreWindow::openTeamsDialog()
 {
     if (!m_teamsDialog) {
-        m_teamsDialog = new Ui::TeamsDialog(
-            [this](const QStringList &teams) { return followAndSave(teams); }, this);
+        m_teamsDialog = new TeamsDialog(
+            [this](const QStringList &teams) {
+                const auto problem = m_choices.chooseFollowedTeams(teams);
+                return problem ? problem->message : QString();
+            },
+            this);
     }
-    m_teamsDialog->start(m_feed.followedTeams());
+    m_teamsDialog->start(m_choices.followedTeams());
 }
 
-Ui::TeamsDialog *ScoreWindow::teamsDialog() const
+TeamsDialog *ScoreWindow::teamsDialog() const
 {
     return m_teamsDialog;
-}
-
-QString ScoreWindow::followAndSave(const QStringList &teams)
-{
-    m_feed.setFollowedTeams(teams);
-    if (!m_saveSetting)
-        return {};
-    return m_saveSetting(QStringLiteral("teams"), Feed::followedTeamsText(teams));
 }
 
 QMessageBox *ScoreWindow::aboutBox() const
@@ -369,11 +236,8 @@ QMessageBox *ScoreWindow::aboutBox() const
 
 QString ScoreWindow::useAndSave(const QUrl &address)
 {
-    useFeedAddress(Feed::FeedAddress(address));
-    if (!m_saveSetting)
-        return {};
-    // Written encoded, as the program reads it back: the address the server is asked for.
-    return m_saveSetting(QStringLiteral("feed"), QString::fromUtf8(address.toEncoded()));
+    const auto problem = m_choices.chooseFeed(address);
+    return problem ? problem->message : QString();
 }
 
 void ScoreWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -397,7 +261,7 @@ void ScoreWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     const QUrl address = Feed::webAddressFrom(text);
     if (!Feed::isWebAddress(address)) {
-        m_controls.progressLine->setCaption(Texts::droppedNotWebText);
+        showProgress(Texts::droppedNotWebText);
         return;
     }
     activateWindow();
@@ -410,29 +274,7 @@ void ScoreWindow::onLoad()
 {
     m_controls.titleIcon->setPicture(windowIcon().pixmap(32, 32));
     Toolkit::processPendingEvents();
-    m_sinceLoad.start();
-    m_hasLoaded = false;
     m_controls.startupTimer->setEnabled(true);
-}
-
-void ScoreWindow::onStartupTimer()
-{
-    refresh();
-    m_controls.startupTimer->setEnabled(false);
-    // The refresh goes on whatever became of the first load: a feed that was down at start
-    // shows up at the next tick.
-    m_hasLoaded = true;
-}
-
-void ScoreWindow::onRefreshTimer()
-{
-    if (m_hasLoaded)
-        refresh();
-}
-
-void ScoreWindow::wokeFromSleep()
-{
-    refresh();
 }
 
 void ScoreWindow::onMatchClicked()

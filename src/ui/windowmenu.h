@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/moments.h"
+#include "feed/userchoices.h"
 
 #include <QObject>
 #include <QPoint>
@@ -16,6 +17,13 @@ class QMenu;
 class QWidget;
 
 namespace Ui {
+
+// Whether the program starts at login, and switching it: nothing when done, else why not.
+struct LoginStart
+{
+    std::function<bool()> isEnabled;
+    std::function<std::optional<Feed::SaveProblem>(bool on)> setEnabled;
+};
 
 // The window's one menu, which a right click, the Menu key or Shift+F10 opens. It is built
 // the first time it opens, so a window that never shows it pays nothing for it. Each entry

@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -351,7 +352,8 @@ void TestHostileFeeds::hostileFeed()
     else if (hostile.address == HostileCase::Address::Unresolvable)
         address = QUrl("http://stumpticker-feed.invalid" + feedPath);
 
-    Ui::ScoreWindow form(address, QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(address, QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     const Ui::WindowControls &c = form.controls();
     const QRect statusBox = c.scoreDetails->geometry();
@@ -367,7 +369,7 @@ void TestHostileFeeds::hostileFeed()
     int paints = 0;
     {
         Heartbeat heartbeat(form);
-        QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, hostile.loadBoundMs));
+        QVERIFY(runLoad(program, &App::Program::onStartupTimer, hostile.loadBoundMs));
         const qint64 loaded = clock.elapsed();
         // The window paints what the load wrote before the stall is measured: proves no stall
         // beyond the bound follows the load in that time, the beats counted over it too.
@@ -436,7 +438,7 @@ void TestHostileFeeds::hostileFeed()
     if (hostile.address == HostileCase::Address::Refused)
         QVERIFY(server.resumeListening());
     const int requestsBefore = server.totalRequests();
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onRefreshTimer, 10'000 * slowdown));
+    QVERIFY(runLoad(program, &App::Program::onRefreshTimer, 10'000 * slowdown));
     if (hostile.address == HostileCase::Address::Unresolvable) {
         // Nothing makes the name resolve: the refresh fails again, and says so again.
         QCOMPARE(c.progressLine->caption(), Texts::unavailableBanner);
@@ -454,11 +456,12 @@ void TestHostileFeeds::closingWhileTheServerTrickles()
 {
     HttpTestServer server;
     server.setResponse(feedPath, TestResponse::trickling(testData("three.xml"), 3000));
-    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
     Heartbeat heartbeat(form);
-    form.onStartupTimer();
+    program.onStartupTimer();
     QTRY_COMPARE(server.requestCount(feedPath), 1);
     QTRY_VERIFY(heartbeat.paints() > 0);
     QVERIFY(form.isLoading());
@@ -501,13 +504,14 @@ void TestHostileFeeds::pageLeadingToAHostileFeed()
     const QString feedAt = QStringLiteral("/rss/feeds/scores.atom");
     server.serve(feedPath, testData("formats/page-atom.html"), 200, "text/html");
     server.setResponse(feedAt, feed);
-    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     QElapsedTimer clock;
     clock.start();
     {
         Heartbeat heartbeat(form);
-        QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, loadBoundMs * slowdown));
+        QVERIFY(runLoad(program, &App::Program::onStartupTimer, loadBoundMs * slowdown));
         QVERIFY(heartbeat.paints() > 0);
         QVERIFY2(heartbeat.longestGapMs() <= 1000 * slowdown,
             qPrintable(QString::number(heartbeat.longestGapMs())));
@@ -543,9 +547,10 @@ void TestHostileFeeds::httpsRedirects()
     tls.serve(feedPath, three);
     tls.redirect("/moved", toHttps ? tls.url(feedPath) : plain.url(feedPath));
 
-    Ui::ScoreWindow form(tls.url("/moved"), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(tls.url("/moved"), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
-    QVERIFY(runLoad(form, &Ui::ScoreWindow::onStartupTimer, 10'000 * slowdown));
+    QVERIFY(runLoad(program, &App::Program::onStartupTimer, 10'000 * slowdown));
     const Ui::WindowControls &c = form.controls();
     if (toHttps) {
         QCOMPARE(c.progressLine->caption(), Texts::doneBanner);

@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -75,10 +76,11 @@ void TestSoak::manyLoadsKeepMemoryFlat()
 
     HttpTestServer server;
     server.setResponse(feedPath, cycle.front().response);
-    Ui::ScoreWindow form(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    App::Program program(server.url(feedPath), QUrl("http://127.0.0.1:1/publisher"));
+    Ui::ScoreWindow &form = program.window();
     form.loadAndShow();
     QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
-    form.onStartupTimer();
+    program.onStartupTimer();
     QVERIFY(finished.wait(10'000));
 
     QElapsedTimer clock;
@@ -89,7 +91,7 @@ void TestSoak::manyLoadsKeepMemoryFlat()
         const Turn &turn = cycle.at(load % cycle.size());
         server.setResponse(feedPath, turn.response);
         finished.clear();
-        form.onRefreshTimer();
+        program.onRefreshTimer();
         if (finished.isEmpty())
             QVERIFY2(finished.wait(10'000), qPrintable(QStringLiteral("load %1").arg(load)));
         const QString banner = form.controls().progressLine->caption();

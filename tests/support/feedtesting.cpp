@@ -13,10 +13,10 @@
 
 #include <algorithm>
 
-bool runLoad(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)(), int boundMs)
+bool runLoad(App::Program &program, void (App::Program::*handler)(), int boundMs)
 {
-    QSignalSpy finished(&form, &Ui::ScoreWindow::loadFinished);
-    (form.*handler)();
+    QSignalSpy finished(&program.window(), &Ui::ScoreWindow::loadFinished);
+    (program.*handler)();
     return finished.count() > 0 || finished.wait(boundMs);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/program.h"
 #include "texts/texts.h"
 #include "ui/scorewindow.h"
 
@@ -18,7 +19,7 @@ class ListBox;
 
 // Runs a timer's handler as its tick would and waits, at most boundMs, for the load it
 // starts to end. False when no load ended in time.
-bool runLoad(Ui::ScoreWindow &form, void (Ui::ScoreWindow::*handler)(), int boundMs = 10'000);
+bool runLoad(App::Program &program, void (App::Program::*handler)(), int boundMs = 10'000);
 
 // The texts of the list's rows, in order.
 QStringList rowsOf(const Toolkit::ListBox &list);
@@ -27,16 +28,17 @@ QStringList rowsOf(const Toolkit::ListBox &list);
 struct FeedWindow
 {
     HttpTestServer server;
-    Ui::ScoreWindow form { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    App::Program program { server.url(feedPath), QUrl("http://127.0.0.1:1/publisher") };
+    Ui::ScoreWindow &form = program.window();
     const Ui::WindowControls &c = form.controls();
 
-    FeedWindow() { form.loadAndShow(); }
+    FeedWindow() { program.start(); }
 
     // Serves a fixture under tests/data as the feed.
     void serve(const QString &fixtureName) { server.serve(feedPath, testData(fixtureName)); }
     // The start-up load and a refresh, run as their timers would run them.
-    bool startupLoad() { return runLoad(form, &Ui::ScoreWindow::onStartupTimer); }
-    bool refresh() { return runLoad(form, &Ui::ScoreWindow::onRefreshTimer); }
+    bool startupLoad() { return runLoad(program, &App::Program::onStartupTimer); }
+    bool refresh() { return runLoad(program, &App::Program::onRefreshTimer); }
     // A click on a row, as the user chooses a match.
     void userSelects(int row);
 };
