@@ -200,6 +200,8 @@ void TestAutostart::location_data()
     // Not a place at all by the XDG rules: not a folder under wherever the program started.
     QTest::newRow("relative") << std::optional<QByteArray>("./config-home")
                               << QStringLiteral(".config/autostart");
+    QTest::newRow("relative, a bare name")
+        << std::optional<QByteArray>("relcfg") << QStringLiteral(".config/autostart");
 }
 
 void TestAutostart::location()
@@ -210,7 +212,7 @@ void TestAutostart::location()
     const QByteArray home = QFile::encodeName(m_dir->path());
     const EnvironmentValue homeValue("HOME", home);
     std::optional<QByteArray> configValue = configHome;
-    if (configValue && !configValue->isEmpty() && !configValue->startsWith('.'))
+    if (configValue && configValue->startsWith("config-home"))
         configValue = home + '/' + *configValue;
     const EnvironmentValue configHomeValue("XDG_CONFIG_HOME", configValue);
 

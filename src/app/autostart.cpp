@@ -1,5 +1,6 @@
 #include "app/autostart.h"
 
+#include "app/confighome.h"
 #include "desktop/singleinstance.h"
 #include "ui/windowmenu.h"
 
@@ -76,12 +77,7 @@ QString Autostart::defaultFilePath()
 {
     // Named after the application id, the program's name on the session bus too: a second
     // start from another entry of the user's hands over to the first.
-    QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    // The desktop ignores a relative XDG_CONFIG_HOME when it looks for the entries, as the
-    // XDG rules say; Qt 6.4 hands it over as it is.
-    if (QDir::isRelativePath(configHome))
-        configHome = QDir::homePath() + QStringLiteral("/.config");
-    return configHome + QStringLiteral("/autostart/") + Desktop::applicationId()
+    return configHome() + QStringLiteral("/autostart/") + Desktop::applicationId()
         + QStringLiteral(".desktop");
 }
 
