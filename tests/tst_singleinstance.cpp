@@ -1,6 +1,7 @@
 #include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 
+#include "delayingproxy.h"
 #include "httptestserver.h"
 #include "testmain.h"
 
@@ -19,6 +20,7 @@
 #include <future>
 
 using Start = Desktop::SingleInstance::Start;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Start)
 
@@ -27,6 +29,8 @@ namespace {
 const QString program = QStringLiteral(STUMPTICKER_PROGRAM);
 const QString serviceName = QStringLiteral("org.example.stumpticker");
 const QByteArray feed = "<rss><channel><item><title>One</title></item></channel></rss>";
+// How long a slow bus takes to pass a message on, each way: 100 ms a round trip.
+constexpr std::chrono::milliseconds slowBusDelay = 50ms;
 
 // A session bus of the test's own: a dbus-daemon that lives as long as this object.
 class PrivateBus
@@ -69,6 +73,25 @@ public:
 private:
     QProcess m_daemon;
     QString m_address;
+};
+
+// A private bus that answers slowly: its daemon listens on a socket of its own, and its
+// clients reach it through a proxy that holds every message on its way.
+class SlowBus
+{
+public:
+    SlowBus()
+        : m_bus(m_folder.filePath("bus"))
+        , m_proxy(m_folder.filePath("bus"), slowBusDelay)
+    { }
+
+    PrivateBus &bus() { return m_bus; }
+    QString address() const { return QStringLiteral("unix:path=") + m_proxy.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    PrivateBus m_bus;
+    DelayingProxy m_proxy;
 };
 
 // Sets an environment variable (or removes it, given a null value) while it lives.
@@ -306,15 +329,20 @@ void TestSingleInstance::programHandsOverToTheRunningOne_data()
 {
     QTest::addColumn<QStringList>("laterArguments");
     QTest::addColumn<QString>("handedOver"); // empty: none
+    QTest::addColumn<bool>("slow"); // the bus answers in 100 ms a round trip
 
-    QTest::newRow("with --feed") << QStringList { "--feed", "/later" } << "/later";
-    QTest::newRow("without an address") << QStringList {} << "";
+    QTest::newRow("with --feed") << QStringList { "--feed", "/later" } << "/later" << false;
+    QTest::newRow("without an address") << QStringList {} << "" << false;
+    QTest::newRow("with --feed, on a slow bus")
+        << QStringList { "--feed", "/later" } << "/later" << true;
+    QTest::newRow("without an address, on a slow bus") << QStringList {} << "" << true;
 }
 
 void TestSingleInstance::programHandsOverToTheRunningOne()
 {
     QFETCH(QStringList, laterArguments);
     QFETCH(QString, handedOver);
+    QFETCH(bool, slow);
 
     HttpTestServer server;
     server.serve("/first", feed);
@@ -331,9 +359,14 @@ void TestSingleInstance::programHandsOverToTheRunningOne()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
     file.close();
 
-    const PrivateBus bus;
+    std::optional<PrivateBus> fastBus;
+    std::optional<SlowBus> slowBus;
+    if (slow)
+        slowBus.emplace();
+    else
+        fastBus.emplace();
     QProcessEnvironment environment = programEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", slow ? slowBus->address() : fastBus->address());
     ProgramRun first(environment, { "--feed", server.url("/first").toString() });
     // The first load comes a second after start, the name well before.
     QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/first"), 1, 15'000);
@@ -394,20 +427,28 @@ void TestSingleInstance::sessionBusSettled_data()
     QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
     QTest::addColumn<bool>("busInRuntimeDir");
     QTest::addColumn<bool>("stopped"); // the private bus answers nothing
+    QTest::addColumn<bool>("slow"); // the private bus answers in 100 ms a round trip
     QTest::addColumn<QString>("settled"); // BUS and RUNTIME as above
 
-    QTest::newRow("no bus at all") << QByteArray() << false << false << "disabled:";
-    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false << false << "disabled:";
+    QTest::newRow("no bus at all") << QByteArray() << false << false << false << "disabled:";
+    QTest::newRow("autolaunch only")
+        << QByteArray("autolaunch:") << false << false << false << "disabled:";
     QTest::newRow("unreachable") << QByteArray("unix:path=/nonexistent/bus") << false << false
-                                 << "disabled:";
-    QTest::newRow("settled before") << QByteArray("disabled:") << false << false << "disabled:";
-    QTest::newRow("a bus that answers") << QByteArray("BUS") << false << false << "BUS";
+                                 << false << "disabled:";
+    QTest::newRow("settled before")
+        << QByteArray("disabled:") << false << false << false << "disabled:";
+    QTest::newRow("a bus that answers") << QByteArray("BUS") << false << false << false << "BUS";
     QTest::newRow("autolaunch, then a bus that answers")
-        << QByteArray("autolaunch:;BUS") << false << false << "BUS";
-    QTest::newRow("runtime dir's bus") << QByteArray() << true << false << "unix:path=RUNTIME/bus";
-    QTest::newRow("a stopped bus") << QByteArray("BUS") << false << true << "disabled:";
+        << QByteArray("autolaunch:;BUS") << false << false << false << "BUS";
+    QTest::newRow("runtime dir's bus")
+        << QByteArray() << true << false << false << "unix:path=RUNTIME/bus";
+    QTest::newRow("a stopped bus") << QByteArray("BUS") << false << true << false << "disabled:";
     QTest::newRow("a stopped bus in the runtime dir")
-        << QByteArray() << true << true << "disabled:";
+        << QByteArray() << true << true << false << "disabled:";
+    // Slow is not gone: the bus is kept, and everything on it works, only later.
+    QTest::newRow("a slow bus") << QByteArray("BUS") << false << false << true << "BUS";
+    QTest::newRow("a slow bus, stopped")
+        << QByteArray("BUS") << false << true << true << "disabled:";
 }
 
 void TestSingleInstance::sessionBusSettled()
@@ -415,18 +456,26 @@ void TestSingleInstance::sessionBusSettled()
     QFETCH(QByteArray, address);
     QFETCH(bool, busInRuntimeDir);
     QFETCH(bool, stopped);
+    QFETCH(bool, slow);
     QFETCH(QString, settled);
 
     const QTemporaryDir runtimeDir;
-    PrivateBus bus(busInRuntimeDir ? runtimeDir.filePath("bus") : QString());
+    std::optional<PrivateBus> fastBus;
+    std::optional<SlowBus> slowBus;
+    if (slow)
+        slowBus.emplace();
+    else
+        fastBus.emplace(busInRuntimeDir ? runtimeDir.filePath("bus") : QString());
+    PrivateBus &bus = slow ? slowBus->bus() : *fastBus;
+    const QString busAddress = slow ? slowBus->address() : bus.address();
     if (stopped)
         bus.stop();
     const ScopedVariable runtime("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
     const ScopedVariable given(
-        "DBUS_SESSION_BUS_ADDRESS", QByteArray(address).replace("BUS", bus.address().toUtf8()));
+        "DBUS_SESSION_BUS_ADDRESS", QByteArray(address).replace("BUS", busAddress.toUtf8()));
     Desktop::settleSessionBus();
     QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
-        settled.replace("BUS", bus.address()).replace("RUNTIME", runtimeDir.path()));
+        settled.replace("BUS", busAddress).replace("RUNTIME", runtimeDir.path()));
     // What is settled is what the program's own look for the bus finds.
     QDBusConnection found = Desktop::SingleInstance::sessionBus();
     QCOMPARE(found.isConnected(), settled != "disabled:");

@@ -11,14 +11,21 @@ namespace Desktop {
 // is none. The program never starts a bus of its own.
 QString sessionBusAddress();
 
-// Whether the bus at address answers a client's first call (Hello) within timeout.
-bool busAnswers(const QString &address, std::chrono::milliseconds timeout);
-
-// How long a session bus may take to answer a call at start before it counts as none.
+// How long a session bus may take to give its first answer at start before it counts as
+// none: a bus that has stopped answers nothing at all.
 inline constexpr std::chrono::milliseconds sessionBusAnswerTime { 250 };
+// How long a call may take on a bus that has answered: one that is slow (100 ms a round
+// trip, and a handshake of three) is still the session's bus.
+inline constexpr std::chrono::milliseconds sessionBusCallTime { 2000 };
+
+// Whether the bus at address answers a client's first call (Hello). It must greet within
+// sessionBusAnswerTime (where its socket can be reached directly, a unix socket), and
+// then answer the call within sessionBusCallTime; a bus that cannot be greeted directly
+// must answer the call within sessionBusAnswerTime.
+bool busAnswers(const QString &address);
 
 // Decides, before the toolkit starts, which session bus this process and every library in it
-// use: the one sessionBusAddress() finds, if it answers within sessionBusAnswerTime; else
+// use: the one sessionBusAddress() finds, if it answers (busAnswers()); else
 // none, so that no library launches one (libdbus and GLib do on X11, and the bus daemon
 // stays after the program) and nothing waits for one that does not answer. Writes the
 // choice to DBUS_SESSION_BUS_ADDRESS, which programs started from the window inherit.
