@@ -8,8 +8,10 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -187,6 +189,8 @@ private slots:
     void sessionBusSettled_data();
     void sessionBusSettled();
     void programOpensAtOnceOnAStoppedBus();
+    void browserGetsTheStartedBus_data();
+    void browserGetsTheStartedBus();
 
 private:
     QProcessEnvironment programEnvironment() const;
@@ -511,6 +515,71 @@ void TestSingleInstance::programOpensAtOnceOnAStoppedBus()
     QVERIFY(onTheStoppedBus > 0);
     // The window opens within a second, as it does without a bus.
     QCOMPARE_LT(onTheStoppedBus, withoutABus + 1000);
+}
+
+void TestSingleInstance::browserGetsTheStartedBus_data()
+{
+    QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
+    QTest::addColumn<bool>("stopped"); // the private bus answers nothing
+
+    QTest::newRow("no bus at all") << QByteArray() << false;
+    QTest::newRow("a bus that answers nothing") << QByteArray("BUS") << true;
+    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false;
+    QTest::newRow("autolaunch, then a bus that answers") << QByteArray("autolaunch:;BUS") << false;
+    QTest::newRow("a bus that answers") << QByteArray("BUS") << false;
+}
+
+void TestSingleInstance::browserGetsTheStartedBus()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, stopped);
+
+    if (QGuiApplication::platformName() == u"offscreen")
+        QSKIP("Qt's offscreen platform opens no addresses: tst_singleinstance_browser runs this "
+              "on X11");
+    PrivateBus bus;
+    if (stopped)
+        bus.stop();
+    if (!address.isNull())
+        address.replace("BUS", bus.address().toUtf8());
+    // The browser: a program first on the PATH, as xdg-open, that writes down the address it
+    // was asked to open and the bus it was given. One for the whole run, as Qt keeps the
+    // browser it found for the rest of the process.
+    const QDir folder(m_home.filePath("browser"));
+    const QString record = folder.filePath("record");
+    QVERIFY(folder.mkpath("."));
+    QFile::remove(record);
+    QFile browser(folder.filePath("xdg-open"));
+    QVERIFY(browser.open(QIODevice::WriteOnly));
+    browser.write("#!/bin/sh\n"
+                  "{ printf '%s\\n' \"$1\"\n"
+                  "  if [ -n \"${DBUS_SESSION_BUS_ADDRESS+set}\" ]; then\n"
+                  "    printf 'bus %s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"\n"
+                  "  else\n"
+                  "    echo 'no bus'\n"
+                  "  fi; } > \"$0.part\" && mv \"$0.part\" \"$(dirname \"$0\")/record\"\n");
+    browser.close();
+    QVERIFY(browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const ScopedVariable path("PATH", QFile::encodeName(folder.path()) + ':' + qgetenv("PATH"));
+    const QTemporaryDir runtimeDir;
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    const ScopedVariable given("DBUS_SESSION_BUS_ADDRESS", address);
+
+    const std::optional<QByteArray> started = Desktop::settleSessionBus();
+    QCOMPARE(started.value_or(QByteArray()), address);
+    const QByteArray settled = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    {
+        const Desktop::LaunchEnvironment launches(started);
+        // What the window's logo does.
+        QVERIFY(QDesktopServices::openUrl(QUrl("https://example.org/scores")));
+        QTRY_VERIFY(QFile::exists(record));
+    }
+    QFile written(record);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readLine(), "https://example.org/scores\n");
+    QCOMPARE(written.readLine(), address.isNull() ? "no bus\n" : "bus " + address + "\n");
+    // The program itself goes on with the bus it settled on.
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), settled);
 }
 
 STUMPTICKER_TEST_MAIN(TestSingleInstance)

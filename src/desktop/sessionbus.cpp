@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <optional>
+#include <utility>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -27,6 +28,24 @@ namespace {
 
 // An address of no transport: the bus libraries fail on it at once, and launch nothing.
 const QString noBus = QStringLiteral("disabled:");
+
+const char *const busVariableName = "DBUS_SESSION_BUS_ADDRESS";
+const QStringList webSchemes { QStringLiteral("http"), QStringLiteral("https") };
+
+std::optional<QByteArray> busVariable()
+{
+    if (!qEnvironmentVariableIsSet(busVariableName))
+        return std::nullopt;
+    return qgetenv(busVariableName);
+}
+
+void setBusVariable(const std::optional<QByteArray> &value)
+{
+    if (value)
+        qputenv(busVariableName, *value);
+    else
+        qunsetenv(busVariableName);
+}
 
 // A path as a D-Bus address value: bytes outside a few safe ones as %xx.
 QString escapedForAddress(const QString &path)
@@ -174,7 +193,7 @@ bool answersHello(const QString &address, std::chrono::milliseconds timeout)
 
 QString sessionBusAddress()
 {
-    const QString given = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    const QString given = qEnvironmentVariable(busVariableName);
     if (!given.isEmpty()) {
         QStringList usable = given.split(u';', Qt::SkipEmptyParts);
         usable.removeIf(namesNoRunningBus);
@@ -203,12 +222,39 @@ bool busAnswers(const QString &address)
     return false;
 }
 
-void settleSessionBus()
+std::optional<QByteArray> settleSessionBus()
 {
+    const std::optional<QByteArray> started = busVariable();
     const QString address = sessionBusAddress();
     const QString settled = !address.isEmpty() && busAnswers(address) ? address : noBus;
-    if (qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS") != settled)
-        qputenv("DBUS_SESSION_BUS_ADDRESS", settled.toUtf8());
+    if (qEnvironmentVariable(busVariableName) != settled)
+        qputenv(busVariableName, settled.toUtf8());
+    return started;
+}
+
+LaunchEnvironment::LaunchEnvironment(std::optional<QByteArray> startedBus, QObject *parent)
+    : QObject(parent)
+    , m_startedBus(std::move(startedBus))
+{
+    for (const QString &scheme : webSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+LaunchEnvironment::~LaunchEnvironment()
+{
+    for (const QString &scheme : webSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void LaunchEnvironment::open(const QUrl &address)
+{
+    // Put back only while the browser starts: the platform starts it before openUrl returns,
+    // and the libraries here read the settled value again afterwards.
+    const std::optional<QByteArray> settled = busVariable();
+    setBusVariable(m_startedBus);
+    // Called from the handler, openUrl opens the address as the platform does.
+    QDesktopServices::openUrl(address);
+    setBusVariable(settled);
 }
 
 } // namespace Desktop

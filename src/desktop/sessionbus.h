@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 
 #include <chrono>
+#include <optional>
+
+class QUrl;
 
 namespace Desktop {
 
@@ -28,8 +33,30 @@ bool busAnswers(const QString &address);
 // use: the one sessionBusAddress() finds, if it answers (busAnswers()); else
 // none, so that no library launches one (libdbus and GLib do on X11, and the bus daemon
 // stays after the program) and nothing waits for one that does not answer. Writes the
-// choice to DBUS_SESSION_BUS_ADDRESS, which programs started from the window inherit.
+// choice to DBUS_SESSION_BUS_ADDRESS, and returns the value that was there (none when it was
+// unset), which LaunchEnvironment gives back to the programs this one starts.
 // Screen readers lose nothing: they reach a program through the session bus.
-void settleSessionBus();
+std::optional<QByteArray> settleSessionBus();
+
+// While it lives, the programs this one starts to open an address (QDesktopServices::openUrl
+// of an http or https address: the browser) get DBUS_SESSION_BUS_ADDRESS as this program was
+// started with it, not as settleSessionBus() settled it for the libraries inside: a browser
+// must not inherit "disabled:", nor a bus chosen on its behalf. The browser is started as
+// Qt starts it (xdg-open, the BROWSER variable, ...), only with that one value put back.
+class LaunchEnvironment : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LaunchEnvironment(std::optional<QByteArray> startedBus, QObject *parent = nullptr);
+    ~LaunchEnvironment() override;
+
+private slots:
+    // Called by name through QDesktopServices.
+    void open(const QUrl &address);
+
+private:
+    std::optional<QByteArray> m_startedBus;
+};
 
 } // namespace Desktop

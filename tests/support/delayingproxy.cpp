@@ -24,8 +24,8 @@ public:
         m_timer.setSingleShot(true);
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, &DelayedPipe::deliver);
-        connect(&from, &QLocalSocket::readyRead, this,
-            [this, &from] { hold(from.readAll(), false); });
+        connect(
+            &from, &QLocalSocket::readyRead, this, [this, &from] { hold(from.readAll(), false); });
         connect(&from, &QLocalSocket::disconnected, this, [this, &from] {
             if (from.bytesAvailable() > 0)
                 hold(from.readAll(), false);
