@@ -103,8 +103,8 @@ void TestPictures::backgroundPaintedWithoutThreads()
     QVERIFY2(!threads.contains(u"Thread (pooled)"), qPrintable(threads.join(u", ")));
     // And the picture is there, around the controls.
     const QImage shown = form.grab().toImage();
-    for (const QPoint at : { QPoint(0, 0), QPoint(120, 25), QPoint(547, 192), QPoint(5, 100),
-             QPoint(490, 100) })
+    for (const QPoint at :
+        { QPoint(0, 0), QPoint(120, 25), QPoint(547, 192), QPoint(5, 100), QPoint(490, 100) })
         QCOMPARE(shown.pixelColor(at), picture.pixelColor(at));
 }
 
