@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -191,9 +192,14 @@ private slots:
     void programOpensAtOnceOnAStoppedBus();
     void browserGetsTheStartedBus_data();
     void browserGetsTheStartedBus();
+    void programsBrowserGetsTheStartedBus();
 
 private:
     QProcessEnvironment programEnvironment() const;
+    // A browser first on the PATH, as xdg-open, that writes down in browserRecord() the
+    // address it was asked to open and the session bus it was given.
+    QString writeBrowser() const;
+    QString browserRecord() const { return m_home.filePath("browser/record"); }
 
     QTemporaryDir m_home;
 };
@@ -517,6 +523,27 @@ void TestSingleInstance::programOpensAtOnceOnAStoppedBus()
     QCOMPARE_LT(onTheStoppedBus, withoutABus + 1000);
 }
 
+QString TestSingleInstance::writeBrowser() const
+{
+    const QDir folder(m_home.filePath("browser"));
+    if (!folder.mkpath("."))
+        qFatal("cannot make the browser's folder");
+    QFile::remove(browserRecord());
+    QFile browser(folder.filePath("xdg-open"));
+    if (!browser.open(QIODevice::WriteOnly))
+        qFatal("cannot write the browser");
+    browser.write("#!/bin/sh\n"
+                  "{ printf '%s\\n' \"$1\"\n"
+                  "  if [ -n \"${DBUS_SESSION_BUS_ADDRESS+set}\" ]; then\n"
+                  "    printf 'bus %s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"\n"
+                  "  else\n"
+                  "    echo 'no bus'\n"
+                  "  fi; } > \"$0.part\" && mv \"$0.part\" \"$(dirname \"$0\")/record\"\n");
+    browser.close();
+    browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder.path();
+}
+
 void TestSingleInstance::browserGetsTheStartedBus_data()
 {
     QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
@@ -542,25 +569,10 @@ void TestSingleInstance::browserGetsTheStartedBus()
         bus.stop();
     if (!address.isNull())
         address.replace("BUS", bus.address().toUtf8());
-    // The browser: a program first on the PATH, as xdg-open, that writes down the address it
-    // was asked to open and the bus it was given. One for the whole run, as Qt keeps the
-    // browser it found for the rest of the process.
-    const QDir folder(m_home.filePath("browser"));
-    const QString record = folder.filePath("record");
-    QVERIFY(folder.mkpath("."));
-    QFile::remove(record);
-    QFile browser(folder.filePath("xdg-open"));
-    QVERIFY(browser.open(QIODevice::WriteOnly));
-    browser.write("#!/bin/sh\n"
-                  "{ printf '%s\\n' \"$1\"\n"
-                  "  if [ -n \"${DBUS_SESSION_BUS_ADDRESS+set}\" ]; then\n"
-                  "    printf 'bus %s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"\n"
-                  "  else\n"
-                  "    echo 'no bus'\n"
-                  "  fi; } > \"$0.part\" && mv \"$0.part\" \"$(dirname \"$0\")/record\"\n");
-    browser.close();
-    QVERIFY(browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const ScopedVariable path("PATH", QFile::encodeName(folder.path()) + ':' + qgetenv("PATH"));
+    // One browser for the whole run, as Qt keeps the browser it found for the process.
+    const QString browserFolder = writeBrowser();
+    const QString record = browserRecord();
+    const ScopedVariable path("PATH", QFile::encodeName(browserFolder) + ':' + qgetenv("PATH"));
     const QTemporaryDir runtimeDir;
     const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
     const ScopedVariable given("DBUS_SESSION_BUS_ADDRESS", address);
@@ -580,6 +592,40 @@ void TestSingleInstance::browserGetsTheStartedBus()
     QCOMPARE(written.readLine(), address.isNull() ? "no bus\n" : "bus " + address + "\n");
     // The program itself goes on with the bus it settled on.
     QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), settled);
+}
+
+void TestSingleInstance::programsBrowserGetsTheStartedBus()
+{
+    if (QGuiApplication::platformName() == u"offscreen")
+        QSKIP("Qt's offscreen platform opens no addresses: tst_singleinstance_browser runs this "
+              "on X11");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xdotool.isEmpty())
+        QSKIP("xdotool is not installed");
+    HttpTestServer server;
+    server.serve("/feed", feed);
+    // A bus that answers nothing: the program marks it dropped for itself.
+    PrivateBus bus;
+    bus.stop();
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("PATH", writeBrowser() + u':' + environment.value("PATH"));
+    ProgramRun run(environment, { "--feed", server.url("/feed").toString() });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/feed"), 1, 15'000);
+
+    // A click on the logo, as the user clicks it.
+    QProcess click;
+    click.start(xdotool,
+        { "search", "--sync", "--onlyvisible", "--name", "^Stumpticker$", "mousemove", "--window",
+            "%1", "--sync", "510", "166", "click", "1" });
+    QVERIFY(click.waitForFinished(30'000));
+    QCOMPARE(click.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(browserRecord()), 10'000);
+    QFile written(browserRecord());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readLine(), QByteArray(STUMPTICKER_PUBLISHER_URL "\n"));
+    QCOMPARE(written.readLine(), "bus " + bus.address().toUtf8() + "\n");
 }
 
 STUMPTICKER_TEST_MAIN(TestSingleInstance)
