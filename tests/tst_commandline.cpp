@@ -12,7 +12,9 @@
 #include "testmain.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,7 @@ private slots:
     void programWithoutADisplay();
     void chooseFeed_data();
     void chooseFeed();
+    void settingsFileFollowsXdgConfigHome_data();
     void settingsFileFollowsXdgConfigHome();
     void settingsFileReadOnceAtStart();
     void windowWithoutAnAddress_data();
@@ -309,17 +312,80 @@ void TestCommandLine::chooseFeed()
     }
 }
 
+void TestCommandLine::settingsFileFollowsXdgConfigHome_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // null: unset; HOME: the scratch home folder
+    QTest::addColumn<QString>("settingsFile"); // under the scratch home folder
+
+    const QString fallback = QStringLiteral(".config/stumpticker/stumpticker.conf");
+    QTest::newRow("set") << QByteArray("HOME/settings-home")
+                         << "settings-home/stumpticker/stumpticker.conf";
+    QTest::newRow("unset") << QByteArray() << fallback;
+    QTest::newRow("empty") << QByteArray("") << fallback;
+    // A relative value is no place at all by the XDG rules, not a folder under wherever the
+    // program started.
+    QTest::newRow("relative") << QByteArray("relcfg") << fallback;
+    QTest::newRow("relative, from the current folder") << QByteArray("./relcfg") << fallback;
+}
+
 void TestCommandLine::settingsFileFollowsXdgConfigHome()
 {
+    QFETCH(const QByteArray, configHome);
+    QFETCH(const QString, settingsFile);
+
+    const QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("HOME");
     const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", "/tmp/stumpticker-settings-home");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        if (!saved.isNull())
+            qputenv("XDG_CONFIG_HOME", saved);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    });
+    const QByteArray value = QByteArray(configHome).replace("HOME", home.path().toUtf8());
+    qputenv("HOME", home.path().toUtf8());
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", value);
     const QString path = App::settingsFilePath();
-    qunsetenv("XDG_CONFIG_HOME");
-    const QString fallback = App::settingsFilePath();
-    if (!saved.isNull())
-        qputenv("XDG_CONFIG_HOME", saved);
-    QCOMPARE(path, "/tmp/stumpticker-settings-home/stumpticker/stumpticker.conf");
-    QCOMPARE(fallback, QDir::homePath() + "/.config/stumpticker/stumpticker.conf");
+    QCOMPARE(path, home.filePath(settingsFile));
+    if (configHome.isNull())
+        QCOMPARE(path, QDir::homePath() + "/.config/stumpticker/stumpticker.conf");
+
+    // The program, started in a folder that holds relcfg/stumpticker/stumpticker.conf too,
+    // reads the settings file found above and no other.
+    HttpTestServer server;
+    server.serve("/chosen", "<rss><channel/></rss>");
+    server.serve("/elsewhere", "<rss><channel/></rss>");
+    const QDir startFolder(home.filePath("start"));
+    for (const auto &[file, feed] : { std::pair(path, "/chosen"),
+             std::pair(
+                 startFolder.filePath("relcfg/stumpticker/stumpticker.conf"), "/elsewhere") }) {
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        QFile settings(file);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("feed=" + server.url(feed).toEncoded() + "\n");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home.path());
+    if (configHome.isNull())
+        environment.remove("XDG_CONFIG_HOME");
+    else
+        environment.insert("XDG_CONFIG_HOME", QString::fromUtf8(value));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(startFolder.path());
+    process.start(program, QStringList {});
+    // The first load runs a second after start.
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/chosen"), 1, 15'000);
+    QCOMPARE(server.requestCount("/elsewhere"), 0);
+    process.kill();
+    QVERIFY(process.waitForFinished(10'000));
 }
 
 void TestCommandLine::settingsFileReadOnceAtStart()

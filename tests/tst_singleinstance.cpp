@@ -1,16 +1,20 @@
 #include "desktop/sessionbus.h"
 #include "desktop/singleinstance.h"
 
+#include "delayingproxy.h"
 #include "httptestserver.h"
 #include "testmain.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -19,6 +23,7 @@
 #include <future>
 
 using Start = Desktop::SingleInstance::Start;
+using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(Start)
 
@@ -27,6 +32,8 @@ namespace {
 const QString program = QStringLiteral(STUMPTICKER_PROGRAM);
 const QString serviceName = QStringLiteral("org.example.stumpticker");
 const QByteArray feed = "<rss><channel><item><title>One</title></item></channel></rss>";
+// How long a slow bus takes to pass a message on, each way: 100 ms a round trip.
+constexpr std::chrono::milliseconds slowBusDelay = 50ms;
 
 // A session bus of the test's own: a dbus-daemon that lives as long as this object.
 class PrivateBus
@@ -69,6 +76,25 @@ public:
 private:
     QProcess m_daemon;
     QString m_address;
+};
+
+// A private bus that answers slowly: its daemon listens on a socket of its own, and its
+// clients reach it through a proxy that holds every message on its way.
+class SlowBus
+{
+public:
+    SlowBus()
+        : m_bus(m_folder.filePath("bus"))
+        , m_proxy(m_folder.filePath("bus"), slowBusDelay)
+    { }
+
+    PrivateBus &bus() { return m_bus; }
+    QString address() const { return QStringLiteral("unix:path=") + m_proxy.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    PrivateBus m_bus;
+    DelayingProxy m_proxy;
 };
 
 // Sets an environment variable (or removes it, given a null value) while it lives.
@@ -164,9 +190,16 @@ private slots:
     void sessionBusSettled_data();
     void sessionBusSettled();
     void programOpensAtOnceOnAStoppedBus();
+    void browserGetsTheStartedBus_data();
+    void browserGetsTheStartedBus();
+    void programsBrowserGetsTheStartedBus();
 
 private:
     QProcessEnvironment programEnvironment() const;
+    // A browser first on the PATH, as xdg-open, that writes down in browserRecord() the
+    // address it was asked to open and the session bus it was given.
+    QString writeBrowser() const;
+    QString browserRecord() const { return m_home.filePath("browser/record"); }
 
     QTemporaryDir m_home;
 };
@@ -306,15 +339,20 @@ void TestSingleInstance::programHandsOverToTheRunningOne_data()
 {
     QTest::addColumn<QStringList>("laterArguments");
     QTest::addColumn<QString>("handedOver"); // empty: none
+    QTest::addColumn<bool>("slow"); // the bus answers in 100 ms a round trip
 
-    QTest::newRow("with --feed") << QStringList { "--feed", "/later" } << "/later";
-    QTest::newRow("without an address") << QStringList {} << "";
+    QTest::newRow("with --feed") << QStringList { "--feed", "/later" } << "/later" << false;
+    QTest::newRow("without an address") << QStringList {} << "" << false;
+    QTest::newRow("with --feed, on a slow bus")
+        << QStringList { "--feed", "/later" } << "/later" << true;
+    QTest::newRow("without an address, on a slow bus") << QStringList {} << "" << true;
 }
 
 void TestSingleInstance::programHandsOverToTheRunningOne()
 {
     QFETCH(QStringList, laterArguments);
     QFETCH(QString, handedOver);
+    QFETCH(bool, slow);
 
     HttpTestServer server;
     server.serve("/first", feed);
@@ -331,9 +369,14 @@ void TestSingleInstance::programHandsOverToTheRunningOne()
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
     file.close();
 
-    const PrivateBus bus;
+    std::optional<PrivateBus> fastBus;
+    std::optional<SlowBus> slowBus;
+    if (slow)
+        slowBus.emplace();
+    else
+        fastBus.emplace();
     QProcessEnvironment environment = programEnvironment();
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", slow ? slowBus->address() : fastBus->address());
     ProgramRun first(environment, { "--feed", server.url("/first").toString() });
     // The first load comes a second after start, the name well before.
     QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/first"), 1, 15'000);
@@ -394,20 +437,28 @@ void TestSingleInstance::sessionBusSettled_data()
     QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
     QTest::addColumn<bool>("busInRuntimeDir");
     QTest::addColumn<bool>("stopped"); // the private bus answers nothing
+    QTest::addColumn<bool>("slow"); // the private bus answers in 100 ms a round trip
     QTest::addColumn<QString>("settled"); // BUS and RUNTIME as above
 
-    QTest::newRow("no bus at all") << QByteArray() << false << false << "disabled:";
-    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false << false << "disabled:";
+    QTest::newRow("no bus at all") << QByteArray() << false << false << false << "disabled:";
+    QTest::newRow("autolaunch only")
+        << QByteArray("autolaunch:") << false << false << false << "disabled:";
     QTest::newRow("unreachable") << QByteArray("unix:path=/nonexistent/bus") << false << false
-                                 << "disabled:";
-    QTest::newRow("settled before") << QByteArray("disabled:") << false << false << "disabled:";
-    QTest::newRow("a bus that answers") << QByteArray("BUS") << false << false << "BUS";
+                                 << false << "disabled:";
+    QTest::newRow("settled before")
+        << QByteArray("disabled:") << false << false << false << "disabled:";
+    QTest::newRow("a bus that answers") << QByteArray("BUS") << false << false << false << "BUS";
     QTest::newRow("autolaunch, then a bus that answers")
-        << QByteArray("autolaunch:;BUS") << false << false << "BUS";
-    QTest::newRow("runtime dir's bus") << QByteArray() << true << false << "unix:path=RUNTIME/bus";
-    QTest::newRow("a stopped bus") << QByteArray("BUS") << false << true << "disabled:";
+        << QByteArray("autolaunch:;BUS") << false << false << false << "BUS";
+    QTest::newRow("runtime dir's bus")
+        << QByteArray() << true << false << false << "unix:path=RUNTIME/bus";
+    QTest::newRow("a stopped bus") << QByteArray("BUS") << false << true << false << "disabled:";
     QTest::newRow("a stopped bus in the runtime dir")
-        << QByteArray() << true << true << "disabled:";
+        << QByteArray() << true << true << false << "disabled:";
+    // Slow is not gone: the bus is kept, and everything on it works, only later.
+    QTest::newRow("a slow bus") << QByteArray("BUS") << false << false << true << "BUS";
+    QTest::newRow("a slow bus, stopped")
+        << QByteArray("BUS") << false << true << true << "disabled:";
 }
 
 void TestSingleInstance::sessionBusSettled()
@@ -415,18 +466,26 @@ void TestSingleInstance::sessionBusSettled()
     QFETCH(QByteArray, address);
     QFETCH(bool, busInRuntimeDir);
     QFETCH(bool, stopped);
+    QFETCH(bool, slow);
     QFETCH(QString, settled);
 
     const QTemporaryDir runtimeDir;
-    PrivateBus bus(busInRuntimeDir ? runtimeDir.filePath("bus") : QString());
+    std::optional<PrivateBus> fastBus;
+    std::optional<SlowBus> slowBus;
+    if (slow)
+        slowBus.emplace();
+    else
+        fastBus.emplace(busInRuntimeDir ? runtimeDir.filePath("bus") : QString());
+    PrivateBus &bus = slow ? slowBus->bus() : *fastBus;
+    const QString busAddress = slow ? slowBus->address() : bus.address();
     if (stopped)
         bus.stop();
     const ScopedVariable runtime("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
     const ScopedVariable given(
-        "DBUS_SESSION_BUS_ADDRESS", QByteArray(address).replace("BUS", bus.address().toUtf8()));
+        "DBUS_SESSION_BUS_ADDRESS", QByteArray(address).replace("BUS", busAddress.toUtf8()));
     Desktop::settleSessionBus();
     QCOMPARE(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
-        settled.replace("BUS", bus.address()).replace("RUNTIME", runtimeDir.path()));
+        settled.replace("BUS", busAddress).replace("RUNTIME", runtimeDir.path()));
     // What is settled is what the program's own look for the bus finds.
     QDBusConnection found = Desktop::SingleInstance::sessionBus();
     QCOMPARE(found.isConnected(), settled != "disabled:");
@@ -462,6 +521,111 @@ void TestSingleInstance::programOpensAtOnceOnAStoppedBus()
     QVERIFY(onTheStoppedBus > 0);
     // The window opens within a second, as it does without a bus.
     QCOMPARE_LT(onTheStoppedBus, withoutABus + 1000);
+}
+
+QString TestSingleInstance::writeBrowser() const
+{
+    const QDir folder(m_home.filePath("browser"));
+    if (!folder.mkpath("."))
+        qFatal("cannot make the browser's folder");
+    QFile::remove(browserRecord());
+    QFile browser(folder.filePath("xdg-open"));
+    if (!browser.open(QIODevice::WriteOnly))
+        qFatal("cannot write the browser");
+    browser.write("#!/bin/sh\n"
+                  "{ printf '%s\\n' \"$1\"\n"
+                  "  if [ -n \"${DBUS_SESSION_BUS_ADDRESS+set}\" ]; then\n"
+                  "    printf 'bus %s\\n' \"$DBUS_SESSION_BUS_ADDRESS\"\n"
+                  "  else\n"
+                  "    echo 'no bus'\n"
+                  "  fi; } > \"$0.part\" && mv \"$0.part\" \"$(dirname \"$0\")/record\"\n");
+    browser.close();
+    browser.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder.path();
+}
+
+void TestSingleInstance::browserGetsTheStartedBus_data()
+{
+    QTest::addColumn<QByteArray>("address"); // null: unset; BUS stands for a private bus's
+    QTest::addColumn<bool>("stopped"); // the private bus answers nothing
+
+    QTest::newRow("no bus at all") << QByteArray() << false;
+    QTest::newRow("a bus that answers nothing") << QByteArray("BUS") << true;
+    QTest::newRow("autolaunch only") << QByteArray("autolaunch:") << false;
+    QTest::newRow("autolaunch, then a bus that answers") << QByteArray("autolaunch:;BUS") << false;
+    QTest::newRow("a bus that answers") << QByteArray("BUS") << false;
+}
+
+void TestSingleInstance::browserGetsTheStartedBus()
+{
+    QFETCH(QByteArray, address);
+    QFETCH(bool, stopped);
+
+    if (QGuiApplication::platformName() == u"offscreen")
+        QSKIP("Qt's offscreen platform opens no addresses: tst_singleinstance_browser runs this "
+              "on X11");
+    PrivateBus bus;
+    if (stopped)
+        bus.stop();
+    if (!address.isNull())
+        address.replace("BUS", bus.address().toUtf8());
+    // One browser for the whole run, as Qt keeps the browser it found for the process.
+    const QString browserFolder = writeBrowser();
+    const QString record = browserRecord();
+    const ScopedVariable path("PATH", QFile::encodeName(browserFolder) + ':' + qgetenv("PATH"));
+    const QTemporaryDir runtimeDir;
+    const ScopedVariable runtime("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir.path()));
+    const ScopedVariable given("DBUS_SESSION_BUS_ADDRESS", address);
+
+    const std::optional<QByteArray> started = Desktop::settleSessionBus();
+    QCOMPARE(started.value_or(QByteArray()), address);
+    const QByteArray settled = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    {
+        const Desktop::LaunchEnvironment launches(started);
+        // What the window's logo does.
+        QVERIFY(QDesktopServices::openUrl(QUrl("https://example.org/scores")));
+        QTRY_VERIFY(QFile::exists(record));
+    }
+    QFile written(record);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readLine(), "https://example.org/scores\n");
+    QCOMPARE(written.readLine(), address.isNull() ? "no bus\n" : "bus " + address + "\n");
+    // The program itself goes on with the bus it settled on.
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), settled);
+}
+
+void TestSingleInstance::programsBrowserGetsTheStartedBus()
+{
+    if (QGuiApplication::platformName() == u"offscreen")
+        QSKIP("Qt's offscreen platform opens no addresses: tst_singleinstance_browser runs this "
+              "on X11");
+    const QString xdotool = QStandardPaths::findExecutable("xdotool");
+    if (xdotool.isEmpty())
+        QSKIP("xdotool is not installed");
+    HttpTestServer server;
+    server.serve("/feed", feed);
+    // A bus that answers nothing: the program marks it dropped for itself.
+    PrivateBus bus;
+    bus.stop();
+    QProcessEnvironment environment = programEnvironment();
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", bus.address());
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("PATH", writeBrowser() + u':' + environment.value("PATH"));
+    ProgramRun run(environment, { "--feed", server.url("/feed").toString() });
+    QTRY_COMPARE_WITH_TIMEOUT(server.requestCount("/feed"), 1, 15'000);
+
+    // A click on the logo, as the user clicks it.
+    QProcess click;
+    click.start(xdotool,
+        { "search", "--sync", "--onlyvisible", "--name", "^Stumpticker$", "mousemove", "--window",
+            "%1", "--sync", "510", "166", "click", "1" });
+    QVERIFY(click.waitForFinished(30'000));
+    QCOMPARE(click.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(browserRecord()), 10'000);
+    QFile written(browserRecord());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readLine(), QByteArray(STUMPTICKER_PUBLISHER_URL "\n"));
+    QCOMPARE(written.readLine(), "bus " + bus.address().toUtf8() + "\n");
 }
 
 STUMPTICKER_TEST_MAIN(TestSingleInstance)

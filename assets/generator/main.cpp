@@ -1,10 +1,16 @@
 // Draws Stumpticker's pictures from code so they can be rebuilt and tweaked at any time:
 // the faded match scene behind the window, the publisher logo and the application icon
-// (a 16-colour .ico plus PNGs for the desktop icon theme). The background and the logo also
+// (the window's, plus PNGs for the desktop icon theme). The background and the logo also
 // come at twice the size, drawn by the same code, for screens with a device pixel ratio of 2.
+//
+// Every picture is a PNG, which the program reads with the reader built into Qt, without an
+// image plugin or a library of its own loaded at start. The background and the logo keep the
+// look they had as JPEGs (quality 90) and the window icon that of a 16-colour .ico: each is
+// encoded so, decoded again, and stored losslessly, pixel for pixel what the program showed.
 //
 // Usage: generate-assets <output-directory>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -57,23 +63,44 @@ bool fail(const QString &message)
     return false;
 }
 
-bool writeJpeg(const QImage &image, const QString &path)
+// compression: Qt's scale, 0 to 100; the default unless given.
+bool writePng(const QImage &image, const QString &path, int compression = -1)
 {
-    QImageWriter writer(path, "jpg");
+    QImageWriter writer(path, "png");
+    writer.setCompression(compression);
+    if (!writer.write(image))
+        return fail(path + ": " + writer.errorString());
+    return true;
+}
+
+// The smallest PNG file, for the pictures compiled into the program: it reads them whole.
+constexpr int smallest = 100;
+
+// The picture as a file in the given format, read back: what a program showed of that file.
+QImage throughFile(const QByteArray &file, const char *format)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, format);
+    const QImage image = reader.read();
+    if (image.isNull())
+        fail(QString("cannot read back a %1 file: %2").arg(format, reader.errorString()));
+    return image;
+}
+
+// The look of a progressive JPEG of quality 90, kept as a PNG.
+bool writeJpegLook(const QImage &image, const QString &path)
+{
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter writer(&jpeg, "jpg");
     writer.setQuality(90);
     writer.setProgressiveScanWrite(true);
     writer.setOptimizedWrite(true);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
         return fail(path + ": " + writer.errorString());
-    return true;
-}
-
-bool writePng(const QImage &image, const QString &path)
-{
-    QImageWriter writer(path, "png");
-    if (!writer.write(image))
-        return fail(path + ": " + writer.errorString());
-    return true;
+    const QImage decoded = throughFile(jpeg.data(), "jpg");
+    return !decoded.isNull() && writePng(decoded, path, smallest);
 }
 
 // Blends every pixel toward white; amountForRow(y) gives the share of white for that row.
@@ -619,10 +646,11 @@ void appendLe32(QByteArray &out, uint32_t value)
     appendLe16(out, uint16_t(value >> 16));
 }
 
-// Qt's ico writer only does 32 bpp, so the 4 bpp container is written by hand:
-// ICONDIR, one ICONDIRENTRY, then a BITMAPINFOHEADER (double height: colour + mask),
-// a 16-entry BGRA palette, the 4 bpp colour rows and the 1 bpp AND mask, both bottom-up.
-bool writeIco4bpp(const QImage &icon, const QString &path)
+// The window icon as a 16-colour .ico shows it, kept as a PNG. Qt's ico writer only does
+// 32 bpp, so the 4 bpp container is made by hand: ICONDIR, one ICONDIRENTRY, then a
+// BITMAPINFOHEADER (double height: colour + mask), a 16-entry BGRA palette, the 4 bpp colour
+// rows and the 1 bpp AND mask, both bottom-up.
+bool writeIco4bppLook(const QImage &icon, const QString &path)
 {
     const int size = icon.width();
     const int colourStride = (size * 4 + 31) / 32 * 4;
@@ -678,17 +706,15 @@ bool writeIco4bpp(const QImage &icon, const QString &path)
     }
     out.append(QByteArray(maskStride * size, 0)); // nothing transparent
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size())
-        return fail(path + ": " + file.errorString());
-    return true;
+    const QImage decoded = throughFile(out, "ico");
+    return !decoded.isNull() && writePng(decoded, path, smallest);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Read everything back the way the program will, to catch a broken file before it is committed.
 
 // Mean per-channel difference (0..255) allowed between a halved dense picture and its 1x one;
-// they differ only by antialiasing and JPEG noise, which alone is about 4 on the small logo.
+// they differ only by antialiasing and the JPEG look's noise, about 4 on the small logo.
 constexpr double MaxDenseDifference = 8.0;
 
 bool checkPicture(const QString &path, QSize expected)
@@ -705,35 +731,6 @@ bool checkPicture(const QString &path, QSize expected)
                         .arg(expected.width())
                         .arg(expected.height()));
     return true;
-}
-
-// Walks the JPEG segments up to the first scan; a progressive file has an SOF2 frame header.
-bool checkProgressiveJpeg(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(path + ": " + file.errorString());
-    const QByteArray data = file.readAll();
-    auto byteAt = [&data](qsizetype i) { return i < data.size() ? uint8_t(data[i]) : 0; };
-    if (byteAt(0) != 0xff || byteAt(1) != 0xd8)
-        return fail(path + ": not a JPEG");
-    qsizetype at = 2;
-    while (at + 4 <= data.size() && byteAt(at) == 0xff) {
-        const uint8_t marker = byteAt(at + 1);
-        if (marker == 0xc2)
-            return true;
-        // Any other frame header, or a scan before one, means a baseline or unusual file.
-        if ((marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
-            || marker == 0xda)
-            break;
-        at += 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
-    }
-    return fail(path + ": not a progressive JPEG");
-}
-
-bool checkJpeg(const QString &path, QSize expected)
-{
-    return checkPicture(path, expected) && checkProgressiveJpeg(path);
 }
 
 // The dense picture, halved, must look like the 1x one: same drawing, only sharper.
@@ -826,22 +823,22 @@ int main(int argc, char *argv[])
     const QImage icon = drawIcon();
     const QImage bigIcon = icon.transformed(QTransform::fromScale(4, 4), Qt::FastTransformation);
 
-    const bool ok = writeJpeg(drawBackground(1), out.filePath("background.jpg"))
-        && writeJpeg(drawBackground(2), out.filePath("background@2x.jpg"))
-        && writeJpeg(drawLogo(1), out.filePath("logo.jpg"))
-        && writeJpeg(drawLogo(2), out.filePath("logo@2x.jpg"))
-        && writeIco4bpp(icon, out.filePath("icon.ico"))
+    const bool ok = writeJpegLook(drawBackground(1), out.filePath("background.png"))
+        && writeJpegLook(drawBackground(2), out.filePath("background@2x.png"))
+        && writeJpegLook(drawLogo(1), out.filePath("logo.png"))
+        && writeJpegLook(drawLogo(2), out.filePath("logo@2x.png"))
+        && writeIco4bppLook(icon, out.filePath("icon.png"))
         && writePng(icon, out.filePath("stumpticker-32.png"))
         && writePng(bigIcon, out.filePath("stumpticker-128.png"))
-        && checkJpeg(out.filePath("background.jpg"), QSize(548, 194))
-        && checkJpeg(out.filePath("background@2x.jpg"), QSize(1096, 388))
-        && checkJpeg(out.filePath("logo.jpg"), QSize(50, 40))
-        && checkJpeg(out.filePath("logo@2x.jpg"), QSize(100, 80))
-        && checkDenseMatches(out.filePath("background@2x.jpg"), out.filePath("background.jpg"))
-        && checkDenseMatches(out.filePath("logo@2x.jpg"), out.filePath("logo.jpg"))
-        && checkCloseGlyph(out.filePath("background.jpg"), 1)
-        && checkCloseGlyph(out.filePath("background@2x.jpg"), 2)
-        && checkIconColours(out.filePath("icon.ico"), QSize(32, 32))
+        && checkPicture(out.filePath("background.png"), QSize(548, 194))
+        && checkPicture(out.filePath("background@2x.png"), QSize(1096, 388))
+        && checkPicture(out.filePath("logo.png"), QSize(50, 40))
+        && checkPicture(out.filePath("logo@2x.png"), QSize(100, 80))
+        && checkDenseMatches(out.filePath("background@2x.png"), out.filePath("background.png"))
+        && checkDenseMatches(out.filePath("logo@2x.png"), out.filePath("logo.png"))
+        && checkCloseGlyph(out.filePath("background.png"), 1)
+        && checkCloseGlyph(out.filePath("background@2x.png"), 2)
+        && checkIconColours(out.filePath("icon.png"), QSize(32, 32))
         && checkIconColours(out.filePath("stumpticker-32.png"), QSize(32, 32))
         && checkIconColours(out.filePath("stumpticker-128.png"), QSize(128, 128));
     if (!ok)

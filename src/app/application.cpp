@@ -2,6 +2,7 @@
 
 #include "buildconfig.h"
 #include "toolkit/accessibility.h"
+#include "toolkit/image.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,7 +16,8 @@ void configure(QApplication &application)
     QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
     // Docks and window lists find our desktop entry, and so our icon and name, by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("stumpticker"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
+    // Read as a pixmap, so that no image plugin is loaded for it (see pngPicture).
+    QApplication::setWindowIcon(QIcon(Toolkit::pngPicture(QStringLiteral(":/assets/icon.png"))));
     // One flat style everywhere, so the list looks the same on every desktop.
     application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     Toolkit::installAccessibility();

@@ -46,11 +46,13 @@ int main(int argc, char *argv[])
     // Before the toolkit, whose accessibility bridge reaches for the session bus as the window
     // first shows: it would launch a bus where there is none, and wait for one that does not
     // answer.
-    Desktop::settleSessionBus();
+    const std::optional<QByteArray> startedBus = Desktop::settleSessionBus();
     // Read before the toolkit takes them from the environment.
     const QVariantMap platformData = Desktop::SingleInstance::platformDataFromEnvironment();
     QApplication application(argc, argv);
     App::configure(application);
+    // The browser the window opens finds the session's bus as this program was given it.
+    const Desktop::LaunchEnvironment launches(startedBus);
     // A window already open for this user and session takes this start's address.
     Desktop::SingleInstance instance(
         Desktop::SingleInstance::sessionBus(), Desktop::applicationId());

@@ -1,10 +1,9 @@
 #include "app/settings.h"
 
+#include "app/confighome.h"
 #include "app/settingsfile.h"
 #include "feed/followedteams.h"
 #include "texts/texts.h"
-
-#include <QStandardPaths>
 
 namespace App {
 
@@ -118,8 +117,7 @@ Feed::ChoiceWriter settingWriter(const QString &settingsFile)
 
 QString settingsFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/stumpticker/stumpticker.conf");
+    return configHome() + QStringLiteral("/stumpticker/stumpticker.conf");
 }
 
 Feed::FeedAddress chooseFeed(const std::optional<QUrl> &commandLineFeed, const Settings &settings,

@@ -112,14 +112,13 @@ SingleInstance::Start SingleInstance::start(
     // Served before the name is claimed, so that no later start finds the name without it.
     if (!m_bus.registerObject(m_objectPath, this, QDBusConnection::ExportAdaptors))
         return Start::Alone;
-    // Asked with the same bound as the bus's first answer: a bus slower than that counts as
-    // none, and the window opens at once all the same.
+    // The bus answered at start (settleSessionBus), so it may be slow but is there: a bus
+    // slower than a call's bound counts as none, and the window opens all the same.
     QDBusMessage request = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("RequestName"));
     request << m_serviceName << doNotQueue;
-    const QDBusMessage claimed
-        = m_bus.call(request, QDBus::Block, int(sessionBusAnswerTime.count()));
+    const QDBusMessage claimed = m_bus.call(request, QDBus::Block, int(sessionBusCallTime.count()));
     if (claimed.type() != QDBusMessage::ReplyMessage) {
         // The bus may still grant the name once past the bound: this window keeps serving, so
         // that a later start that finds the name finds it.

@@ -41,7 +41,7 @@ public:
     static QVariantMap platformDataFromEnvironment();
 
     // Claims the name, or hands the address and platform data to the start that owns it. A
-    // bus that does not answer the claim within sessionBusAnswerTime counts as none.
+    // bus that does not answer the claim within sessionBusCallTime counts as none.
     Start start(const std::optional<QUrl> &address, const QVariantMap &platformData);
 
 signals:

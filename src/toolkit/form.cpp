@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -57,13 +58,19 @@ void Form::setPicture(const QPixmap &picture)
     update();
 }
 
-void Form::paintEvent(QPaintEvent *)
+void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    if (!m_picture.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(0, 0, m_picture);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QColor background = palette().color(QPalette::Window);
+    // One plain rectangle at a time: clipped to a rectangle, Qt's raster engine copies the
+    // picture line by line; clipped to the region the window's controls leave, it blends it
+    // span by span and starts a pool of threads for that, which then stays for the run.
+    for (const QRect &part : event->region()) {
+        painter.setClipRect(part);
+        painter.fillRect(part, background);
+        if (!m_picture.isNull())
+            painter.drawPixmap(0, 0, m_picture);
     }
 }
 

@@ -41,17 +41,17 @@ void paint(SchemeFollower &scheme, QWidget &control, QPalette::ColorRole role, C
 
 // Pictures come in the design's size and, for dense screens, at twice that; the one that
 // suits the screen is used, so the window stays crisp at a device pixel ratio of 2.
-QPixmap loadPicture(const QString &name, const QString &suffix)
+QPixmap loadPicture(const QString &name)
 {
     const QString base = QStringLiteral(":/assets/") + name;
     if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap dense(base + QStringLiteral("@2x.") + suffix);
+        QPixmap dense = Toolkit::pngPicture(base + QStringLiteral("@2x.png"));
         if (!dense.isNull()) {
             dense.setDevicePixelRatio(2.0);
             return dense;
         }
     }
-    return QPixmap(base + QLatin1Char('.') + suffix);
+    return Toolkit::pngPicture(base + QStringLiteral(".png"));
 }
 
 struct LabelLook
@@ -168,8 +168,8 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
     form.setFont(defaultFont());
     auto *scheme = new SchemeFollower(form);
     paint(*scheme, form, QPalette::Window, SystemColour::WindowBackground);
-    form.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
-    form.setPicture(loadPicture(QStringLiteral("background"), QStringLiteral("jpg")));
+    form.setWindowIcon(QIcon(Toolkit::pngPicture(QStringLiteral(":/assets/icon.png"))));
+    form.setPicture(loadPicture(QStringLiteral("background")));
 
     const QFont plain = defaultFont();
     const QColor black(0, 0, 0);
@@ -184,7 +184,7 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
     c.matchList = makeList(form, *scheme);
     c.publisherLogo = makeImage(
         form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
-    c.publisherLogo->setPicture(loadPicture(QStringLiteral("logo"), QStringLiteral("jpg")));
+    c.publisherLogo->setPicture(loadPicture(QStringLiteral("logo")));
     c.creditLine = makeLabel(form, *scheme, "Label9",
         { { 138, 158, 339, 19 }, Texts::creditLine, {}, {}, SystemColour::ButtonText, false, left,
             plain });
