@@ -284,9 +284,9 @@ void TestPanelIcon::startAtLogin()
     QTemporaryDir scratch;
     const QString path = scratch.filePath(QStringLiteral("autostart/stumpticker.desktop"));
     FeedWindow w;
-    w.program.setLoginStart({ [path] { return App::Autostart(path).isEnabled(); },
+    w.program.setLoginStart({ [path] { return App::Autostart(path, "stumpticker").isEnabled(); },
         [path](bool on) {
-            App::Autostart entry(path);
+            App::Autostart entry(path, "stumpticker");
             return entry.setEnabled(on)
                 ? std::nullopt
                 : std::optional(Feed::SaveProblem { entry.reason(), entry.errorString() });

@@ -68,13 +68,13 @@ void Program::wireChoices()
         });
     connect(&m_choices, &Feed::UserChoices::followedTeamsChanged, &m_feed,
         &Feed::FeedModel::setFollowedTeams);
-    connect(&m_choices, &Feed::UserChoices::notifyLevelChanged, this,
-        [this](Feed::NotifyLevel level) {
+    connect(
+        &m_choices, &Feed::UserChoices::notifyLevelChanged, this, [this](Feed::NotifyLevel level) {
             m_scoreNotices.setLevel(level);
             showNotifyLevel();
         });
-    connect(&m_choices, &Feed::UserChoices::showInPanelChanged, m_panelIcon,
-        &Ui::PanelIcon::setWanted);
+    connect(
+        &m_choices, &Feed::UserChoices::showInPanelChanged, m_panelIcon, &Ui::PanelIcon::setWanted);
     connect(&m_scoreNotices, &Desktop::ScoreNotices::availabilityChanged, this,
         &Program::showNotifyLevel);
     showNotifyLevel();
@@ -142,9 +142,8 @@ void Program::followInstance(Desktop::SingleInstance &instance)
     connect(&instance, &Desktop::SingleInstance::addressHandedOver, this,
         [this](const QUrl &address) { m_choices.setFeed(Feed::FeedAddress(address)); });
     connect(&instance, &Desktop::SingleInstance::raiseRequested, this,
-        [this](const QString &activationToken) {
-            Desktop::bringToFront(m_window, activationToken);
-        });
+        [this](
+            const QString &activationToken) { Desktop::bringToFront(m_window, activationToken); });
 }
 
 void Program::start()
@@ -198,8 +197,8 @@ void Program::showFromPanel()
     m_window.raise();
     m_window.activateWindow();
     if (wasHidden)
-        report(m_choices.chooseHidden(false), Texts::settingNotSavedShort,
-            Texts::settingNotSavedText);
+        report(
+            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 } // namespace App
