@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-
 // Everything the program says to its user, in one place, and the timings those words name.
 // The English texts are the sources of the translations in translations/; lines starting with
 // "//:" are what a translator reads beside a text.
