@@ -39,31 +39,38 @@ void paint(SchemeFollower &scheme, QWidget &control, QPalette::ColorRole role, C
                       const SchemeColours &colours) { set(colours.colour(which)); });
 }
 
+enum class Mirror
+{
+    No,
+    Yes,
+};
+
 // Pictures come in the design's size and, for dense screens, at twice that; the one that
 // suits the screen is used, so the window stays crisp at a device pixel ratio of 2.
-QPixmap loadPicture(const QString &name, const QString &suffix)
+QPixmap loadPicture(const QString &name, const QString &suffix, Mirror mirror = Mirror::No)
 {
+    const auto load = [mirror](const QString &path) {
+        if (mirror == Mirror::No)
+            return QPixmap(path);
+        // Read as an image, so that Qt's cache of pixmaps keeps no unmirrored copy.
+        const QImage image(path);
+        return image.isNull() ? QPixmap() : QPixmap::fromImage(image.mirrored(true, false));
+    };
     const QString base = QStringLiteral(":/assets/") + name;
     if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap dense(base + QStringLiteral("@2x.") + suffix);
+        QPixmap dense = load(base + QStringLiteral("@2x.") + suffix);
         if (!dense.isNull()) {
             dense.setDevicePixelRatio(2.0);
             return dense;
         }
     }
-    return QPixmap(base + QLatin1Char('.') + suffix);
+    return load(base + QLatin1Char('.') + suffix);
 }
 
 // A right-to-left reader's window is this one seen in a mirror: each control's box moves
 // across the window's width, and the background with it, so that the close glyph stays under
 // the close spot. Labels then align to the right by themselves, and the list puts its rows
 // on the right and its scroll bar on the left. The logo is a picture of a name, kept as it is.
-QPixmap mirrored(const QPixmap &picture)
-{
-    QPixmap turned = QPixmap::fromImage(picture.toImage().mirrored(true, false));
-    turned.setDevicePixelRatio(picture.devicePixelRatio());
-    return turned;
-}
 
 void mirrorControls(Toolkit::Form &form)
 {
@@ -188,8 +195,8 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
     auto *scheme = new SchemeFollower(form);
     paint(*scheme, form, QPalette::Window, SystemColour::WindowBackground);
     form.setWindowIcon(QIcon(QStringLiteral(":/assets/icon.ico")));
-    const QPixmap background = loadPicture(QStringLiteral("background"), QStringLiteral("jpg"));
-    form.setPicture(form.isRightToLeft() ? mirrored(background) : background);
+    form.setPicture(loadPicture(QStringLiteral("background"), QStringLiteral("jpg"),
+        form.isRightToLeft() ? Mirror::Yes : Mirror::No));
 
     const QFont plain = defaultFont();
     const QColor black(0, 0, 0);
