@@ -10,10 +10,16 @@
 #include "testmain.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTranslator>
+
+#include <memory>
 
 // The language the program speaks, chosen as the desktop asks, and the window in it: English
 // word for word where no translation serves, mirrored under a language read from the right.
@@ -27,6 +33,7 @@ private slots:
     void builtTranslationsFound();
     void unknownLanguageIsEnglish();
     void urduReadsFromTheRight();
+    void qtTextsShownTranslated();
     void cleanup();
 };
 
@@ -136,6 +143,27 @@ void TestLanguage::urduReadsFromTheRight()
     const QImage background = w.form.picture().toImage();
     const QImage design = QImage(QStringLiteral(":/assets/background.jpg"));
     QCOMPARE(background.pixel(10, 8), design.pixel(design.width() - 1 - 10, 8));
+}
+
+void TestLanguage::qtTextsShownTranslated()
+{
+    // Qt's own words that the window's dialogs show, which Debian does not translate into
+    // Bengali: the buttons, and the text field's menu with its shortcuts.
+    qputenv("LANGUAGE", "bn");
+    QCOMPARE(App::useDesktopLanguage(*qApp), "bn");
+    const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Ok)->text(), "ঠিক আছে");
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), "বাতিল");
+    QLineEdit field;
+    field.setText(QStringLiteral("http://127.0.0.1/"));
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *entry : menu->actions())
+        if (!entry->isSeparator())
+            entries << entry->text().section(u'\t', 0, 0);
+    QCOMPARE(entries,
+        QStringList({ "&পূর্বাবস্থায় ফেরান", "&আবার করুন", "&কাটুন", "&কপি করুন", "&পেস্ট করুন", "মুছুন",
+            "সব বেছে নিন" }));
 }
 
 void TestLanguage::cleanup()
