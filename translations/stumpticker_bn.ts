@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Dropped text is not an http, https or feed: address.</source>
-        <translation>ছেড়ে দেওয়া লেখাটি http, https বা feed: ঠিকানা নয়।</translation>
+        <translation>ড্রপ করা লেখাটি http, https বা feed: ঠিকানা নয়।</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>

@@ -202,17 +202,17 @@
     </message>
     <message>
         <source>Dropped text is not an http, https or feed: address.</source>
-        <translation>छोड़ा गया टेक्स्ट http, https या feed: पता नहीं है।</translation>
+        <translation>ड्रॉप किया गया टेक्स्ट http, https या feed: पता नहीं है।</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation>%1 पढ़ा नहीं जा सका: %2</translation>
+        <translation>%1 पढ़ी नहीं जा सकी: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
         <extracomment>%1 is a file&apos;s path, %2 the reason.</extracomment>
-        <translation>%1 लिखा नहीं जा सका: %2</translation>
+        <translation>%1 लिखी नहीं जा सकी: %2</translation>
     </message>
     <message>
         <source>Cannot create the folder %1: %2</source>
@@ -226,7 +226,7 @@
     <message>
         <source>another save is still under way (its lock file %1 is held)</source>
         <extracomment>%1 is the lock file&apos;s path.</extracomment>
-        <translation>एक और सहेजना अभी चल रहा है (उसकी लॉक फ़ाइल %1 पकड़ी हुई है)</translation>
+        <translation>सहेजने का एक और काम अभी चल रहा है (उसकी लॉक फ़ाइल %1 पकड़ी हुई है)</translation>
     </message>
     <message>
         <source>cannot create the lock file %1: %2</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>permission denied</source>
-        <translation>अनुमति नहीं है</translation>
+        <translation>अनुमति नहीं मिली</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -270,7 +270,7 @@
     </message>
     <message>
         <source>Every Score Change</source>
-        <translation>हर स्कोर बदलाव</translation>
+        <translation>स्कोर का हर बदलाव</translation>
     </message>
     <message>
         <source>Wickets, Fifties and Results</source>

@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Dropped text is not an http, https or feed: address.</source>
-        <translation>چھوڑا گیا متن http، https یا feed: پتا نہیں ہے۔</translation>
+        <translation>ڈراپ کیا گیا متن http، https یا feed: پتا نہیں ہے۔</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
