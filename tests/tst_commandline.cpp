@@ -10,7 +10,6 @@
 #include "feedtesting.h"
 #include "httptestserver.h"
 #include "testmain.h"
-#include "texttesting.h"
 
 #include <QFile>
 #include <QProcess>

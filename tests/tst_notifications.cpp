@@ -13,7 +13,6 @@
 #include "httptestserver.h"
 #include "testdata.h"
 #include "testmain.h"
-#include "texttesting.h"
 
 #include <QAction>
 #include <QDBusConnection>

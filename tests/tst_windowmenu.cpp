@@ -15,7 +15,6 @@
 #include "httptestserver.h"
 #include "testdata.h"
 #include "testmain.h"
-#include "texttesting.h"
 
 #include <QAction>
 #include <QDesktopServices>

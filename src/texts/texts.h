@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QTestData;
+
 // Everything the program says to its user, in one place, and the timings those words name.
 // The English texts are the sources of the translations in translations/; lines starting with
 // "//:" are what a translator reads beside a text.
@@ -38,6 +40,11 @@ private:
     static QString filled(const Text &text) { return text.toString(); }
     template <typename Value> static const Value &filled(const Value &value) { return value; }
 };
+
+// For the tests, which define them: a text in a data table is the string it makes, which
+// the table's column holds, and a failed comparison with a text prints that string.
+QTestData &operator<<(QTestData &data, const Text &text);
+char *toString(const Text &text);
 
 // The progress line while a load runs, after one that listed the feed, and after one that
 // could not fetch or read it.
