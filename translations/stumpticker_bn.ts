@@ -421,5 +421,35 @@ MIT লাইসেন্সের অধীনে প্রকাশিত।
         <extracomment>A notification&apos;s summary: %1 is the result as the feed writes it, in its language.</extracomment>
         <translation>ফলাফল: %1</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, which no settings file is</source>
+        <extracomment>Why the settings file was not read: it is too large to be one.</extracomment>
+        <translation>1 MiB-এর চেয়ে বড়, কোনো সেটিংস ফাইল এত বড় হয় না</translation>
+    </message>
+    <message>
+        <source>Settings not read, defaults used: %1</source>
+        <extracomment>%1 is why the settings file could not be read.</extracomment>
+        <translation>সেটিংস পড়া যায়নি, ডিফল্ট ব্যবহার করা হচ্ছে: %1</translation>
+    </message>
+    <message>
+        <source>%1: changed for this run only</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the choice could not be saved.</extracomment>
+        <translation>%1: শুধু এইবারের জন্য বদলানো হল</translation>
+    </message>
+    <message>
+        <source>%1: Start at Login not changed</source>
+        <extracomment>The progress line&apos;s short form: %1 is the reason.</extracomment>
+        <translation>%1: লগইনের সময় চালু করা বদলানো যায়নি</translation>
+    </message>
+    <message>
+        <source>%1: notifications switched for this run only</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the choice could not be saved.</extracomment>
+        <translation>%1: বিজ্ঞপ্তি শুধু এইবারের জন্য বদলানো হল</translation>
+    </message>
+    <message>
+        <source>%1: settings not read, defaults used</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the settings file could not be read.</extracomment>
+        <translation>%1: সেটিংস পড়া যায়নি, ডিফল্ট ব্যবহার করা হচ্ছে</translation>
+    </message>
 </context>
 </TS>

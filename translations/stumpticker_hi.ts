@@ -421,5 +421,35 @@ MIT लाइसेंस के तहत जारी।
         <extracomment>A notification&apos;s summary: %1 is the result as the feed writes it, in its language.</extracomment>
         <translation>नतीजा: %1</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, which no settings file is</source>
+        <extracomment>Why the settings file was not read: it is too large to be one.</extracomment>
+        <translation>1 MiB से बड़ी, इतनी बड़ी कोई सेटिंग फ़ाइल नहीं होती</translation>
+    </message>
+    <message>
+        <source>Settings not read, defaults used: %1</source>
+        <extracomment>%1 is why the settings file could not be read.</extracomment>
+        <translation>सेटिंग पढ़ी नहीं गईं, डिफ़ॉल्ट इस्तेमाल हुए: %1</translation>
+    </message>
+    <message>
+        <source>%1: changed for this run only</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the choice could not be saved.</extracomment>
+        <translation>%1: केवल इस बार के लिए बदला गया</translation>
+    </message>
+    <message>
+        <source>%1: Start at Login not changed</source>
+        <extracomment>The progress line&apos;s short form: %1 is the reason.</extracomment>
+        <translation>%1: लॉगिन पर शुरू करना नहीं बदला</translation>
+    </message>
+    <message>
+        <source>%1: notifications switched for this run only</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the choice could not be saved.</extracomment>
+        <translation>%1: सूचनाएँ केवल इस बार के लिए बदली गईं</translation>
+    </message>
+    <message>
+        <source>%1: settings not read, defaults used</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the settings file could not be read.</extracomment>
+        <translation>%1: सेटिंग पढ़ी नहीं गईं, डिफ़ॉल्ट इस्तेमाल हुए</translation>
+    </message>
 </context>
 </TS>

@@ -421,5 +421,35 @@ MIT لائسنس کے تحت جاری۔
         <extracomment>A notification&apos;s summary: %1 is the result as the feed writes it, in its language.</extracomment>
         <translation>نتیجہ: %1</translation>
     </message>
+    <message>
+        <source>larger than 1 MiB, which no settings file is</source>
+        <extracomment>Why the settings file was not read: it is too large to be one.</extracomment>
+        <translation>1 MiB سے بڑی، اتنی بڑی کوئی ترتیبات فائل نہیں ہوتی</translation>
+    </message>
+    <message>
+        <source>Settings not read, defaults used: %1</source>
+        <extracomment>%1 is why the settings file could not be read.</extracomment>
+        <translation>ترتیبات پڑھی نہیں گئیں، طے شدہ ترتیبات استعمال ہو رہی ہیں: %1</translation>
+    </message>
+    <message>
+        <source>%1: changed for this run only</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the choice could not be saved.</extracomment>
+        <translation>%1: صرف اس بار کے لیے بدلا گیا</translation>
+    </message>
+    <message>
+        <source>%1: Start at Login not changed</source>
+        <extracomment>The progress line&apos;s short form: %1 is the reason.</extracomment>
+        <translation>%1: لاگ ان پر شروع کرنا نہیں بدلا</translation>
+    </message>
+    <message>
+        <source>%1: notifications switched for this run only</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the choice could not be saved.</extracomment>
+        <translation>%1: اطلاعات صرف اس بار کے لیے بدلی گئیں</translation>
+    </message>
+    <message>
+        <source>%1: settings not read, defaults used</source>
+        <extracomment>The progress line&apos;s short form: %1 is why the settings file could not be read.</extracomment>
+        <translation>%1: ترتیبات پڑھی نہیں گئیں، طے شدہ ترتیبات استعمال ہو رہی ہیں</translation>
+    </message>
 </context>
 </TS>
