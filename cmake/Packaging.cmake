@@ -24,6 +24,11 @@ install(TARGETS stumpticker
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT stumpticker)
 
+# The translations, one file a language, where the program looks beside its own folder.
+install(FILES ${STUMPTICKER_QM_FILES}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/stumpticker/translations
+    COMPONENT stumpticker)
+
 install(FILES ${stumpticker_packaging_dir}/stumpticker.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
     COMPONENT stumpticker)
@@ -117,6 +122,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 # A click on the publisher's logo opens the browser through xdg-open; Qt's Wayland plugin
 # lets the window run natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
+# The scripts of the languages the program speaks besides English: Devanagari for Hindi,
+# Bengali, and Urdu's Arabic letters, which DejaVu lacks some of.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-lohit-deva, fonts-lohit-beng-bengali, fonts-nafees")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # A source tarball is the tracked tree, never anyone's build directories.

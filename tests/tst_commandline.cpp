@@ -604,14 +604,14 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
     QVERIFY(page.open(QIODevice::ReadOnly));
     // roff writes a hyphen that must stay one as "\-".
     const QString text = QString::fromUtf8(page.readAll()).replace(QStringLiteral("\\-"), "-");
-    for (const QString &message : { Texts::noFeedText, Texts::droppedNotWebText,
+    for (const QString &message : QStringList { Texts::noFeedText, Texts::droppedNotWebText,
              Texts::badSettingsFeedText, Texts::badBuiltInFeedText, Texts::unavailableBanner,
              Texts::feedGoneBanner, Texts::feedBusyBanner(QStringLiteral("14:35")),
              QStringLiteral("Try 'stumpticker --help' for more information."),
              Texts::notifyMenuText, Texts::notifyEveryChangeText, Texts::notifyMomentsText,
              Texts::notifyResultsText, Texts::teamsDialogTitle, Texts::noSessionBusText,
-             Texts::notificationsUnavailableText.section(u'%', 0, 0).trimmed(),
-             Texts::notifySettingNotSavedText.section(u'%', 0, 0).trimmed() })
+             Texts::notificationsUnavailableText.toString().section(u'%', 0, 0).trimmed(),
+             Texts::notifySettingNotSavedText.toString().section(u'%', 0, 0).trimmed() })
         QVERIFY2(text.contains(message), qPrintable(message));
 }
 

@@ -243,7 +243,7 @@ QStringList unavailableWarnings;
 void countUnavailable(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtWarningMsg
-        && message.startsWith(Texts::notificationsUnavailableText.section(u'%', 0, 0)))
+        && message.startsWith(Texts::notificationsUnavailableText.toString().section(u'%', 0, 0)))
         unavailableWarnings.append(message);
 }
 

@@ -381,7 +381,7 @@ void TestWindowMenu::menuEntries_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<Way>("way");
     for (const QString &entry :
-        { Texts::menuFeedAddress, Texts::menuRefreshNow, Texts::menuPublisherSite,
+        QStringList { Texts::menuFeedAddress, Texts::menuRefreshNow, Texts::menuPublisherSite,
             Texts::menuFollowTeams, Texts::menuAbout, Texts::menuClose }) {
         QTest::addRow("%s by mouse", qPrintable(entry)) << entry << Way::Mouse;
         QTest::addRow("%s by keyboard", qPrintable(entry)) << entry << Way::Keyboard;
@@ -857,7 +857,7 @@ void TestWindowMenu::dropsOfEncodedAddresses()
 
 void TestWindowMenu::progressLineMessagesFitOnOneLine()
 {
-    for (const QString &text : { Texts::noFeedText, Texts::droppedNotWebText }) {
+    for (const QString &text : QStringList { Texts::noFeedText, Texts::droppedNotWebText }) {
         c->progressLine->setCaption(text);
         QVERIFY2(c->progressLine->fontMetrics().horizontalAdvance(text)
                 <= c->progressLine->contentsRect().width(),

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/language.h"
 #include "buildconfig.h"
 #include "toolkit/accessibility.h"
 #include "toolkit/image.h"
@@ -12,6 +13,8 @@ namespace App {
 
 void configure(QApplication &application)
 {
+    // First, so that every text made from here on is in the desktop's language.
+    useDesktopLanguage(application);
     QApplication::setApplicationName(QStringLiteral("Stumpticker"));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildConfig::version));
     // Docks and window lists find our desktop entry, and so our icon and name, by this.

@@ -1,5 +1,7 @@
 #include "feed/feedshape.h"
 
+#include "texts/texts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -49,9 +51,7 @@ QString rowText(QString title)
 
 QString countText(int rows)
 {
-    if (rows == 1)
-        return QStringLiteral("1 Match");
-    return QString::number(rows) + QStringLiteral(" Matches");
+    return Texts::matchCount(rows);
 }
 
 QString detailTail(QString description)
@@ -62,7 +62,7 @@ QString detailTail(QString description)
 
 QString detailHeader(const QString &row)
 {
-    return QStringLiteral("MATCH : ") + row.toUpper() + QStringLiteral("\r\n\r\n");
+    return Texts::detailsMatchLabel.toString() + row.toUpper() + QStringLiteral("\r\n\r\n");
 }
 
 QString detailText(const QString &row, const QString &description)

@@ -42,27 +42,45 @@ QString versionText(const QString &version)
     return QStringLiteral("Stumpticker %1\n").arg(version);
 }
 
+QString matchCount(int matches)
+{
+    //: The count of matches beside the list; %n is the number, in digits.
+    const QString counted = QCoreApplication::translate("Texts", "%n Matches", nullptr, matches);
+    // Without a translation Qt only puts the number in; English says one in the singular.
+    if (matches == 1 && counted == u"1 Matches")
+        return QStringLiteral("1 Match");
+    return counted;
+}
+
 QString aboutText(const QString &version, const QString &feedAddress)
 {
-    return QStringLiteral("Stumpticker %1\n"
-                          "Live cricket scores from an RSS feed, read again every %2 seconds.\n"
-                          "Released under the MIT License.\n"
-                          "\n"
-                          "Feed address: %3")
+    //: The About box. %1 is the version, %2 the refresh period in seconds, %3 the feed's
+    //: address. RSS, Atom and JSON Feed are the formats' names and stay as they are.
+    return QCoreApplication::translate("Texts",
+        "Stumpticker %1\n"
+        "Live cricket scores from a web feed (RSS, Atom or JSON Feed), read again every %2 "
+        "seconds.\n"
+        "Released under the MIT License.\n"
+        "\n"
+        "Feed address: %3")
         .arg(version)
         .arg(refreshSeconds)
-        .arg(feedAddress.isEmpty() ? aboutNoFeed : feedAddress);
+        .arg(feedAddress.isEmpty() ? aboutNoFeed.toString() : feedAddress);
 }
 
 QString settingsNotSavedText(const QString &reason)
 {
-    return QStringLiteral("The address is in use, but it could not be saved for next time:\n%1")
+    //: %1 is why the address could not be saved.
+    return QCoreApplication::translate(
+        "Texts", "The address is in use, but it could not be saved for next time:\n%1")
         .arg(reason);
 }
 
 QString teamsNotSavedText(const QString &reason)
 {
-    return QStringLiteral("The teams are followed, but they could not be saved for next time:\n%1")
+    //: %1 is why the teams could not be saved.
+    return QCoreApplication::translate(
+        "Texts", "The teams are followed, but they could not be saved for next time:\n%1")
         .arg(reason);
 }
 
@@ -74,32 +92,75 @@ QString usageErrorText(const QString &problem)
 
 QString feedBusyBanner(const QString &nextTry)
 {
-    return QStringLiteral("Feed busy: its server asked to wait. Next try at %1.").arg(nextTry);
+    //: %1 is a time of day, as the user's locale writes it.
+    return QCoreApplication::translate(
+        "Texts", "Feed busy: its server asked to wait. Next try at %1.")
+        .arg(nextTry);
+}
+
+QString feedFoundBanner(const QString &feed)
+{
+    //: A web page named the feed at %1, which is loading now.
+    return QCoreApplication::translate("Texts", "Found the feed %1. Loading...").arg(feed);
+}
+
+QString feedFoundDoneBanner(const QString &feed)
+{
+    //: %1 is the feed's address, which a web page named.
+    return QCoreApplication::translate("Texts", "Done. Reading the feed %1").arg(feed);
+}
+
+QString foundFeedAboutText(const QString &feed, const QString &page)
+{
+    //: In the About box: %1 is the feed's address, %2 the address of the page that names it.
+    return QCoreApplication::translate("Texts", "Feed: %1, which the page %2 announces.")
+        .arg(feed, page);
+}
+
+QString clearTextFeedBanner(const QString &feed)
+{
+    //: %1 is the feed's address; the page was loaded over https.
+    return QCoreApplication::translate(
+        "Texts", "Not following the feed %1: this https page announces it over plain http.")
+        .arg(feed);
+}
+
+QString clearTextFeedReason(const QString &feed)
+{
+    return QStringLiteral("an https page that announces its feed over plain http, %1: not "
+                          "followed")
+        .arg(feed);
 }
 
 QString wicketMoment(const QString &score)
 {
-    return QStringLiteral("Wicket: %1").arg(score);
+    //: A notification's summary: %1 is a team's score as the feed writes it ("India 245/6").
+    return QCoreApplication::translate("Texts", "Wicket: %1").arg(score);
 }
 
 QString milestoneMoment(int runs, const QString &score)
 {
-    return QStringLiteral("%1 up: %2").arg(runs).arg(score);
+    //: A notification's summary: %1 is a multiple of 50 runs, %2 the team's score as the feed
+    //: writes it ("100 up: India 100/2").
+    return QCoreApplication::translate("Texts", "%1 up: %2").arg(runs).arg(score);
 }
 
 QString inningsOverMoment(const QString &score)
 {
-    return QStringLiteral("Innings over: %1").arg(score);
+    //: A notification's summary: %1 is the team's score as the feed writes it.
+    return QCoreApplication::translate("Texts", "Innings over: %1").arg(score);
 }
 
 QString newInningsMoment(const QString &score)
 {
-    return QStringLiteral("New innings: %1").arg(score);
+    //: A notification's summary: %1 is the team's score as the feed writes it.
+    return QCoreApplication::translate("Texts", "New innings: %1").arg(score);
 }
 
 QString resultMoment(const QString &result)
 {
-    return QStringLiteral("Result: %1").arg(result);
+    //: A notification's summary: %1 is the result as the feed writes it, in its language.
+    return QCoreApplication::translate("Texts", "Result: %1").arg(result);
 }
 
 } // namespace Texts

@@ -39,19 +39,44 @@ void paint(SchemeFollower &scheme, QWidget &control, QPalette::ColorRole role, C
                       const SchemeColours &colours) { set(colours.colour(which)); });
 }
 
+enum class Mirror
+{
+    No,
+    Yes,
+};
+
 // Pictures come in the design's size and, for dense screens, at twice that; the one that
 // suits the screen is used, so the window stays crisp at a device pixel ratio of 2.
-QPixmap loadPicture(const QString &name)
+QPixmap loadPicture(const QString &name, Mirror mirror = Mirror::No)
 {
+    const auto load = [mirror](const QString &path) {
+        const QPixmap picture = Toolkit::pngPicture(path);
+        if (mirror == Mirror::No || picture.isNull())
+            return picture;
+        return QPixmap::fromImage(picture.toImage().mirrored(true, false));
+    };
     const QString base = QStringLiteral(":/assets/") + name;
     if (qApp->devicePixelRatio() > 1.0) {
-        QPixmap dense = Toolkit::pngPicture(base + QStringLiteral("@2x.png"));
+        QPixmap dense = load(base + QStringLiteral("@2x.png"));
         if (!dense.isNull()) {
             dense.setDevicePixelRatio(2.0);
             return dense;
         }
     }
-    return Toolkit::pngPicture(base + QStringLiteral(".png"));
+    return load(base + QStringLiteral(".png"));
+}
+
+// A right-to-left reader's window is this one seen in a mirror: each control's box moves
+// across the window's width, and the background with it, so that the close glyph stays under
+// the close spot. Labels then align to the right by themselves, and the list puts its rows
+// on the right and its scroll bar on the left. The logo is a picture of a name, kept as it is.
+
+void mirrorControls(Toolkit::Form &form)
+{
+    for (QWidget *control : form.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        const QRect box = control->geometry();
+        control->move(formWidth - box.x() - box.width(), box.y());
+    }
 }
 
 struct LabelLook
@@ -150,7 +175,7 @@ Toolkit::ListBox *makeList(Toolkit::Form &form, SchemeFollower &scheme)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setTextElideMode(Qt::ElideNone);
     list->setFocusPolicy(Qt::StrongFocus);
-    const QString toolTip = QStringLiteral("Watch Live Score of a Selected Match");
+    const QString toolTip = Texts::listHint;
     list->setToolTip(toolTip);
     list->setAccessibleDescription(toolTip);
     list->setEnabled(false);
@@ -169,7 +194,8 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
     auto *scheme = new SchemeFollower(form);
     paint(*scheme, form, QPalette::Window, SystemColour::WindowBackground);
     form.setWindowIcon(QIcon(Toolkit::pngPicture(QStringLiteral(":/assets/icon.png"))));
-    form.setPicture(loadPicture(QStringLiteral("background")));
+    form.setPicture(
+        loadPicture(QStringLiteral("background"), form.isRightToLeft() ? Mirror::Yes : Mirror::No));
 
     const QFont plain = defaultFont();
     const QColor black(0, 0, 0);
@@ -182,8 +208,7 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
     c.refreshTimer = new Toolkit::Timer(Texts::refreshIntervalMs, true, &form);
     c.refreshTimer->setObjectName(QStringLiteral("Timer1"));
     c.matchList = makeList(form, *scheme);
-    c.publisherLogo = makeImage(
-        form, "Image2", { 498, 154, 25, 25 }, QStringLiteral("Visit Delvelopers Website"));
+    c.publisherLogo = makeImage(form, "Image2", { 498, 154, 25, 25 }, Texts::logoHint);
     c.publisherLogo->setPicture(loadPicture(QStringLiteral("logo")));
     c.creditLine = makeLabel(form, *scheme, "Label9",
         { { 138, 158, 339, 19 }, Texts::creditLine, {}, {}, SystemColour::ButtonText, false, left,
@@ -192,11 +217,10 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
         { { 5, 178, 484, 12 }, {}, {}, {}, QColor(0, 0, 128), false, left,
             designFont(QStringLiteral("Trebuchet MS"), 8.25) });
     c.detailsCaption = makeLabel(form, *scheme, "Label10",
-        { { 203, 75, 99, 15 }, QStringLiteral("LIVE SCORE CARD"), {}, {}, SystemColour::WindowText,
-            true, left, plain });
+        { { 203, 75, 99, 15 }, Texts::detailsCaption, {}, {}, SystemColour::WindowText, true, left,
+            plain });
     c.matchCount = makeLabel(form, *scheme, "lblTotGame",
-        { { 472, 47, 74, 17 }, {}, QStringLiteral("Total Number of Matches available Today"), {},
-            SystemColour::WindowText, false, left,
+        { { 472, 47, 74, 17 }, {}, Texts::countHint, {}, SystemColour::WindowText, false, left,
             designFont(QStringLiteral("Arial"), 8.25, true) });
     c.rightEdge = makeLabel(
         form, *scheme, "Label8", { { 547, -1, 1, 194 }, {}, {}, black, black, false, left, plain });
@@ -207,25 +231,27 @@ WindowControls buildWindowLayout(Toolkit::Form &form)
     c.topBar = makeLabel(form, *scheme, "Label5",
         { { -1, -2, 548, 4 }, {}, {}, QColor(112, 139, 222), black, false, left, plain });
     c.tagline = makeLabel(form, *scheme, "Label4",
-        { { 54, 20, 453, 14 },
-            QStringLiteral(" Your Front Row Seat to Major Cricket Matches Around The Globe"), {},
-            {}, SystemColour::ButtonText, false, centre,
+        { { 54, 20, 453, 14 }, Texts::tagline, {}, {}, SystemColour::ButtonText, false, centre,
             designFont(QStringLiteral("Times New Roman"), 8.25) });
     c.titleIcon = makeImage(form, "Image1", { 4, 4, 14, 14 }, {});
     c.listHeading = makeLabel(form, *scheme, "Label3",
-        { { 11, 46, 116, 16 }, QStringLiteral("Today's Live Matches"), {}, {},
-            SystemColour::WindowText, false, left, designFont(QStringLiteral("Arial"), 8.25) });
+        { { 11, 46, 116, 16 }, Texts::listHeading, {}, {}, SystemColour::WindowText, false, left,
+            designFont(QStringLiteral("Arial"), 8.25) });
     c.closeSpot = makeLabel(form, *scheme, "Label2",
-        { { 525, 0, 20, 18 }, {}, QStringLiteral("Terminate Stumpticker"), {}, black, false, left,
-            plain });
+        { { 525, 0, 20, 18 }, {}, Texts::closeSpotHint, {}, black, false, left, plain });
     c.titleStrip = makeLabel(form, *scheme, "Label1",
         { { 18, 3, 502, 14 }, QStringLiteral("Stumpticker 1.1"), {}, {}, SystemColour::ButtonText,
             false, centre, designFont(QStringLiteral("Courier New"), 8.25, true) });
-    // Screen readers name the list by the heading beside it.
+    // Screen readers name the list by the heading beside it, and the two spots that act on a
+    // click but show no words by what they do.
     c.matchList->setAccessibleName(c.listHeading->caption());
+    c.closeSpot->setAccessibleName(Texts::closeSpotName);
+    c.publisherLogo->setAccessibleName(Texts::logoName);
     c.scoreDetails = makeLabel(form, *scheme, "lblStatus",
         { { 10, 89, 530, 64 }, {}, {}, SystemColour::WindowBackground, QColor(0, 0, 192), true,
             left, designFont(QStringLiteral("Arial"), 9) });
+    if (form.isRightToLeft())
+        mirrorControls(form);
 
     return c;
 }

@@ -18,7 +18,10 @@ expected="./usr/bin/stumpticker
 ./usr/share/icons/hicolor/128x128/apps/stumpticker.png
 ./usr/share/icons/hicolor/32x32/apps/stumpticker.png
 ./usr/share/man/man1/stumpticker.1.gz
-./usr/share/metainfo/org.example.stumpticker.metainfo.xml"
+./usr/share/metainfo/org.example.stumpticker.metainfo.xml
+./usr/share/stumpticker/translations/stumpticker_bn.qm
+./usr/share/stumpticker/translations/stumpticker_hi.qm
+./usr/share/stumpticker/translations/stumpticker_ur.qm"
 listing=$(dpkg-deb -c "$deb")
 actual=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | LC_ALL=C sort)
 if [[ $actual != "$expected" ]]; then

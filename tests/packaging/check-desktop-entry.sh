@@ -31,6 +31,15 @@ expect_key Icon stumpticker
 expect_key Terminal false
 expect_key StartupWMClass Stumpticker
 
+# The languages the program speaks name and describe it in their own words.
+for language in bn hi ur; do
+    for key in Name GenericName Comment Keywords; do
+        translated=$(desktop_key "$entry" "$key[$language]")
+        [[ -n $translated && $translated != "$(desktop_key "$entry" "$key")" ]] \
+            || fail "$key[$language] is missing or English: '$translated'"
+    done
+done
+
 categories=";$(desktop_key "$entry" Categories)"
 for category in Network Sports; do
     [[ $categories == *";$category;"* ]] || fail "Categories lacks $category: $categories"

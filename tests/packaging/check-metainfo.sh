@@ -57,6 +57,16 @@ binary = text("provides/binary") or ""
 if not os.path.isfile(os.path.join(prefix, "bin", binary)):
     problems.append(f"provided binary {binary!r} is not installed")
 
+# The languages the program speaks name and describe it in their own words.
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+for language in ("bn", "hi", "ur"):
+    for element in ("name", "summary", "description/p"):
+        said = [node for node in root.findall(element) if node.get(lang) == language]
+        if not said or not all((node.text or "").strip() for node in said):
+            problems.append(f"no {element} in {language}")
+    if language not in [node.text for node in root.findall("languages/lang")]:
+        problems.append(f"{language} not among the languages")
+
 if root.find("content_rating") is None:
     problems.append("no content_rating")
 

@@ -35,7 +35,10 @@ share/doc/stumpticker/stumpticker.conf.example
 share/icons/hicolor/128x128/apps/stumpticker.png
 share/icons/hicolor/32x32/apps/stumpticker.png
 share/man/man1/stumpticker.1.gz
-share/metainfo/org.example.stumpticker.metainfo.xml"
+share/metainfo/org.example.stumpticker.metainfo.xml
+share/stumpticker/translations/stumpticker_bn.qm
+share/stumpticker/translations/stumpticker_hi.qm
+share/stumpticker/translations/stumpticker_ur.qm"
 
 # Fails unless the files under a prefix are the program's own and nothing else.
 expect_installed_files() {
