@@ -622,10 +622,18 @@ void TestNotifications::moments_data()
                                           "(46.1 ov) v Pakistan 287/9 - Pakistan won by 29 runs");
 
     QTest::newRow("every change: each over of the chosen match, one bubble")
-        << QStringList { "start", "an-over", "wickets" } << both << Level::EveryChange << false
+        << QStringList { "start", "an-over", "wickets" } << QStringList {} << Level::EveryChange
+        << false
         << QStringList { "Australia v India: India 249/6 (68.2 ov)",
                "Australia v India: India 251/7 (69 ov)" }
         << 1;
+    QTest::newRow("every change: the followed teams' matches too, a bubble each")
+        << QStringList { "start", "an-over", "wickets" } << both << Level::EveryChange << false
+        << QStringList { "Australia v India: India 249/6 (68.2 ov)",
+               "England v Pakistan: England 206/4 (39.2 ov) v Pakistan 287/9",
+               "Australia v India: India 251/7 (69 ov)",
+               "England v Pakistan: England 212/5 (40.3 ov) v Pakistan 287/9" }
+        << 2;
     QTest::newRow("moments: every over is silent")
         << QStringList { "start", "an-over" } << both << moments << false << QStringList {} << 0;
     QTest::newRow("moments: the first load is silent")
