@@ -18,8 +18,8 @@ bool isApostrophe(QChar c)
 // What separates the sides: " v ", " vs ", " vs. ", " versus ".
 const QRegularExpression &sideSeparator()
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(\s(?:v|vs|versus)\.?\s)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(\s(?:v|vs|versus)\.?\s)"), QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -33,9 +33,8 @@ const QRegularExpression &clauseBreak()
 // The state of play written before the first side: "Stumps India".
 bool isStatusWord(QStringView word)
 {
-    static constexpr std::array<QStringView, 12> words { u"stumps", u"live", u"latest",
-        u"result", u"lunch", u"tea", u"drinks", u"close", u"update", u"updated", u"today",
-        u"final" };
+    static constexpr std::array<QStringView, 12> words { u"stumps", u"live", u"latest", u"result",
+        u"lunch", u"tea", u"drinks", u"close", u"update", u"updated", u"today", u"final" };
     return std::any_of(words.begin(), words.end(),
         [word](QStringView listed) { return word.compare(listed, Qt::CaseInsensitive) == 0; });
 }
@@ -75,7 +74,8 @@ QString simplified(QStringView text)
 QString comparableName(QStringView name)
 {
     QString folded;
-    const bool ascii = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
+    const bool ascii
+        = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
         // Compatibility form and case folding change nothing else here.
         folded = name.toString().toLower();
