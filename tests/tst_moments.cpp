@@ -132,12 +132,12 @@ void TestMoments::loads_data()
         << QStringList { "", "Pakistan v India |Wicket: Pakistan 246/7" };
     QTest::newRow("a batter's fifty and hundred")
         << moments
-        << QList<QStringList> { { a + "India 180/3 (40 ov) Arjun Mehta 48* (60)" },
-               { a + "India 186/3 (41 ov) Arjun Mehta 50* (62)" },
-               { a + "India 199/3 (48 ov) Arjun Mehta 99* (100)" },
-               { a + "India 252/3 (49 ov) Arjun Mehta 101* (104)" } }
-        << QStringList { "", "India v Australia |Fifty: Arjun Mehta 50* (62)", "",
-               "India v Australia |Hundred: Arjun Mehta 101* (104)" };
+        << QList<QStringList> { { a + "India 180/3 (40 ov) Arjun 48* (60)" },
+               { a + "India 186/3 (41 ov) Arjun 50* (62)" },
+               { a + "India 199/3 (48 ov) Arjun 99* (100)" },
+               { a + "India 252/3 (49 ov) Arjun 101* (104)" } }
+        << QStringList { "", "India v Australia |Fifty: Arjun 50* (62)", "",
+               "India v Australia |Hundred: Arjun 101* (104)" };
     QTest::newRow("current innings only: a Test to its result")
         << moments
         << QList<QStringList> { { e + "England 312/9 (101 ov)" },

@@ -6,7 +6,7 @@ namespace {
 
 // A reading in one line: each team's score as "Team=245/6d@67.2 & 45/2" ("?" for a team not
 // named; "0/8?" for an order not known, "f/o" for a follow-on), then each batter as
-// "bat Babar 48* (40)", then "target 246", separated by "; ".
+// "bat Khalid 48* (40)", then "target 246", separated by "; ".
 QString scoresOf(const Feed::ScoreReading &reading)
 {
     QStringList scores;
@@ -195,8 +195,8 @@ void TestScoreReading::readScore_data()
     QTest::newRow("balls, fours and sixes") << "Khalid 102 (88b 9x4 2x6)"
                                             << "bat Khalid 102 (88)"
                                             << "";
-    QTest::newRow("not out, no balls") << "India 250/3 - Arjun Mehta 50*"
-                                       << "India=250/3; bat Arjun Mehta 50*"
+    QTest::newRow("not out, no balls") << "India 250/3 - Arjun 50*"
+                                       << "India=250/3; bat Arjun 50*"
                                        << "";
 
     // Results.

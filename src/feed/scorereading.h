@@ -83,8 +83,8 @@ struct Result
     bool operator==(const Result &) const = default;
 };
 
-// A batter at the crease, as a scorecard writes one: "Babar 48 (40)", "Babar 48* (40)",
-// "Babar 102 (88b 9x4 2x6)".
+// A batter at the crease, as a scorecard writes one: "Khalid 48 (40)", "Khalid 48* (40)",
+// "Khalid 102 (88b 9x4 2x6)".
 struct BatterScore
 {
     QString name;
@@ -92,7 +92,7 @@ struct BatterScore
     std::optional<int> balls;
     bool notOut = false;
 
-    // "Babar 48* (40)".
+    // "Khalid 48* (40)".
     QString text() const;
     bool operator==(const BatterScore &) const = default;
 };
