@@ -1,5 +1,6 @@
 #include "feed/moments.h"
 
+#include "feed/matchsides.h"
 #include "texts/texts.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ std::vector<Reading> comparable(const ScoreReading &reading)
     for (const TeamScore &score : reading.scores) {
         if (!score.team)
             continue;
-        const QString team = score.team->toCaseFolded();
+        const QString team = comparableName(*score.team);
         if (!teams.insert(team).second)
             continue;
         if (std::any_of(score.innings.begin(), score.innings.end(),
@@ -198,7 +199,7 @@ std::optional<Moment> Moments::moment(
     }
     std::set<QString> batters;
     for (const BatterScore &batter : reading.batters) {
-        const QString name = batter.name.toCaseFolded();
+        const QString name = comparableName(batter.name);
         if (!batters.insert(name).second)
             continue;
         const auto [before, first] = seen.batters.try_emplace(name, batter.runs);

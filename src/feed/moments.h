@@ -108,7 +108,7 @@ private:
     struct Seen
     {
         QString text;
-        // Each team's innings by their place, by the team's name in folded case.
+        // Each team's innings by their place, by the team's name as comparableName() writes it.
         std::map<QString, std::vector<InningsSeen>> teams;
         std::map<QString, int> batters;
         bool resulted = false;
