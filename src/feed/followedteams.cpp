@@ -15,14 +15,47 @@ bool isWordCharacter(QChar c)
     return c.isLetterOrNumber() || c.isMark() || c == u'_';
 }
 
-// The followed teams as rows are compared with them.
-QStringList comparableNames(const QStringList &teams)
+bool isAscii(QStringView text)
 {
-    QStringList names;
-    names.reserve(teams.size());
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A followed team as rows are compared with it.
+struct Followed
+{
+    explicit Followed(const QString &team)
+        : name(comparableName(team))
+    {
+        // Its longest run of letters and digits: a row in ASCII, whose comparable form is
+        // its own lower case with only full stops, spaces and apostrophes changed, names the
+        // team only where it holds that run, in any case.
+        qsizetype start = 0;
+        for (qsizetype at = 0; at <= name.size(); ++at) {
+            if (at < name.size() && name.at(at).isLetterOrNumber())
+                continue;
+            if (at - start > word.size())
+                word = name.sliced(start, at - start);
+            start = at + 1;
+        }
+    }
+
+    // The row may name the team: most rows are found not to without being read further.
+    bool mayBeIn(QStringView row) const
+    {
+        return word.isEmpty() || !isAscii(row) || row.contains(word, Qt::CaseInsensitive);
+    }
+
+    QString name;
+    QString word;
+};
+
+std::vector<Followed> followed(const QStringList &teams)
+{
+    std::vector<Followed> all;
+    all.reserve(std::size_t(teams.size()));
     for (const QString &team : teams)
-        names.append(comparableName(team));
-    return names;
+        all.emplace_back(team);
+    return all;
 }
 
 // A row as the followed teams are looked for in it: its two sides, or where it names none,
@@ -79,21 +112,22 @@ QString followedTeamsText(const QStringList &teams)
 
 bool namesTeam(QStringView row, const QString &team)
 {
-    return ComparableRow(row).names(comparableName(team));
+    const Followed followed(team);
+    return followed.mayBeIn(row) && ComparableRow(row).names(followed.name);
 }
 
 std::optional<qsizetype> firstFollowedRow(const QStringList &rows, const QStringList &teams)
 {
-    if (teams.isEmpty())
-        return std::nullopt;
-    const QStringList names = comparableNames(teams);
-    std::vector<ComparableRow> read;
-    read.reserve(std::size_t(rows.size()));
-    for (const QString &row : rows)
-        read.emplace_back(row);
-    for (const QString &team : names) {
+    // Each row is read once at most, and only where a followed team may be in it.
+    std::vector<std::optional<ComparableRow>> read(std::size_t(rows.size()));
+    for (const Followed &team : followed(teams)) {
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            if (read[std::size_t(row)].names(team))
+            if (!team.mayBeIn(rows.at(row)))
+                continue;
+            std::optional<ComparableRow> &comparable = read[std::size_t(row)];
+            if (!comparable)
+                comparable.emplace(rows.at(row));
+            if (comparable->names(team.name))
                 return row;
         }
     }
@@ -102,17 +136,22 @@ std::optional<qsizetype> firstFollowedRow(const QStringList &rows, const QString
 
 std::vector<qsizetype> followedRows(const QStringList &rows, const QStringList &teams)
 {
-    std::vector<qsizetype> followed;
-    if (teams.isEmpty())
-        return followed;
-    const QStringList names = comparableNames(teams);
+    std::vector<qsizetype> found;
+    const std::vector<Followed> all = followed(teams);
     for (qsizetype row = 0; row < rows.size(); ++row) {
-        const ComparableRow read(rows.at(row));
-        if (std::any_of(
-                names.begin(), names.end(), [&](const QString &team) { return read.names(team); }))
-            followed.push_back(row);
+        std::optional<ComparableRow> comparable;
+        for (const Followed &team : all) {
+            if (!team.mayBeIn(rows.at(row)))
+                continue;
+            if (!comparable)
+                comparable.emplace(rows.at(row));
+            if (comparable->names(team.name)) {
+                found.push_back(row);
+                break;
+            }
+        }
     }
-    return followed;
+    return found;
 }
 
 } // namespace Feed
