@@ -161,6 +161,12 @@ void TestFollowedTeams::namesTeam_data()
         << "Australia" << true;
     QTest::newRow("scores and state of play, the other side") << "Live India 245/6 v Australia"
                                                               << "India" << true;
+    QTest::newRow("a number in the name") << "India Under 19 v Nepal Under 19"
+                                          << "india under 19" << true;
+    QTest::newRow("a number in the name, not the team's") << "India Under 19 v Nepal Under 19"
+                                                          << "India" << false;
+    QTest::newRow("a total written bare") << "India 312 v Australia 20/0"
+                                          << "India" << true;
     QTest::newRow("no sides: whole words") << "India tour of Australia, day 3"
                                            << "India" << true;
     QTest::newRow("no sides: not part of a word") << "Indian Premier League final"
@@ -221,6 +227,10 @@ void TestFollowedTeams::sameMatch_data()
                                                    << ""
                                                    << "Australia v India"
                                                    << "" << false;
+    QTest::newRow("a total written bare") << "India 312 v Australia"
+                                          << ""
+                                          << "India 312 & 45/2 v Australia 280"
+                                          << "" << true;
     QTest::newRow("no sides, another score") << "India tour match 245/6"
                                              << ""
                                              << "India tour match 250/7"

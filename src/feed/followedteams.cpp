@@ -65,19 +65,23 @@ class ComparableRow
 public:
     explicit ComparableRow(QStringView row)
     {
-        if (const std::optional<std::array<QString, 2>> sides = sidesOf(row))
-            m_sides = { comparableName(sides->at(0)), comparableName(sides->at(1)) };
-        else
+        if (const std::optional<std::array<QString, 2>> sides = sidesOf(row)) {
+            m_sides = { comparableName(sides->at(0)), comparableName(sides->at(1)),
+                comparableName(withoutTrailingNumbers(sides->at(0))),
+                comparableName(withoutTrailingNumbers(sides->at(1))) };
+        } else {
             m_words = comparableName(row);
+        }
     }
 
-    // The team is one of the sides, whole; or, where the row names no sides, whole words of it.
+    // The team is one of the sides, whole (a bare number after it aside); or, where the row
+    // names no sides, whole words of it.
     bool names(const QString &team) const
     {
         if (team.isEmpty())
             return false;
         if (m_sides)
-            return m_sides->at(0) == team || m_sides->at(1) == team;
+            return std::find(m_sides->begin(), m_sides->end(), team) != m_sides->end();
         for (qsizetype at = m_words.indexOf(team); at >= 0; at = m_words.indexOf(team, at + 1)) {
             const qsizetype end = at + team.size();
             if ((at == 0 || !isWordCharacter(m_words.at(at - 1)))
@@ -88,7 +92,8 @@ public:
     }
 
 private:
-    std::optional<std::array<QString, 2>> m_sides;
+    // Each side, then each without a total written bare after it ("India 312").
+    std::optional<std::array<QString, 4>> m_sides;
     QString m_words;
 };
 

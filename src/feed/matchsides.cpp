@@ -44,16 +44,37 @@ bool isConnector(QStringView word)
     return word == u"of" || word == u"and" || word == u"&" || word == u"the";
 }
 
+bool isDigits(QStringView word)
+{
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Words after a number that make it a score: "245 & 45/2", "245 for 6", "198 all out".
+bool marksScore(QStringView word)
+{
+    static constexpr std::array<QStringView, 8> words { u"&", u"and", u"for", u"all", u"dec",
+        u"declared", u"d", u"ov" };
+    return word.startsWith(u'(')
+        || std::any_of(words.begin(), words.end(),
+            [word](QStringView listed) { return word.compare(listed, Qt::CaseInsensitive) == 0; });
+}
+
 // A side's name from the words of its clause: from the first word, without the state of play
-// before it, up to a score, a number or a word all in lower case (but for "of", "and", "the",
-// "&"), as "won" or "need" are; "d’Ivoire" is a name's.
+// before it, up to a score ("245/6", "45*", a number that "&", "for" or overs follow), a word
+// such as "1st", or a word all in lower case (but for "of", "and", "the", "&"), as "won" or
+// "need" are; "d’Ivoire" is a name's. A number alone stays, as in "Under 19".
 QString sideName(QStringView clause)
 {
+    const QList<QStringView> all = clause.split(u' ', Qt::SkipEmptyParts);
     QStringList words;
-    for (const QStringView word : clause.split(u' ', Qt::SkipEmptyParts)) {
+    for (qsizetype k = 0; k < all.size(); ++k) {
+        const QStringView word = all.at(k);
         const bool lowerCase
             = std::none_of(word.begin(), word.end(), [](QChar c) { return c.isUpper(); });
-        if (word.front().isDigit() || (lowerCase && !isConnector(word)))
+        if (word.front().isDigit()
+            && (!isDigits(word) || (k + 1 < all.size() && marksScore(all.at(k + 1)))))
+            break;
+        if (!word.front().isDigit() && lowerCase && !isConnector(word))
             break;
         if (words.isEmpty() && isStatusWord(word))
             continue;
@@ -130,11 +151,24 @@ std::optional<std::array<QString, 2>> sidesOf(QStringView row)
     return std::array<QString, 2> { first, second };
 }
 
+QString withoutTrailingNumbers(const QString &side)
+{
+    QStringView name = side;
+    while (true) {
+        const qsizetype space = name.lastIndexOf(u' ');
+        if (space < 0 || !isDigits(name.sliced(space + 1)))
+            return name.toString();
+        name = name.first(space);
+    }
+}
+
 QString matchIdentity(QStringView row, const QString &item)
 {
     QString who;
     if (const std::optional<std::array<QString, 2>> sides = sidesOf(row)) {
-        who = comparableName(sides->at(0)) + QStringLiteral(" v ") + comparableName(sides->at(1));
+        // A total written bare after a side ("India 312 v Australia") is no new match.
+        who = comparableName(withoutTrailingNumbers(sides->at(0))) + QStringLiteral(" v ")
+            + comparableName(withoutTrailingNumbers(sides->at(1)));
     } else {
         QStringList words;
         for (const QStringView word : row.split(u' ', Qt::SkipEmptyParts)) {

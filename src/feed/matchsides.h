@@ -17,8 +17,12 @@ QString comparableName(QStringView name);
 
 // The two sides a row names, "X v Y", "X vs Y", "X vs. Y" or "X versus Y", without the
 // scores, the state of play and the words around them: "Stumps: India 245/6 v Australia,
-// 2nd Test" names India and Australia. None where the row names no two sides.
+// 2nd Test" names India and Australia. A number alone after a name stays ("Under 19"). None
+// where the row names no two sides.
 std::optional<std::array<QString, 2>> sidesOf(QStringView row);
+
+// The side without the numbers alone at its end: "India Under", "India" of "India 312".
+QString withoutTrailingNumbers(const QString &side);
 
 // The same for the same match from load to load: who plays, in the order the row names them
 // (its words without its numbers where it names no two sides), with the feed item's id or
