@@ -3,6 +3,7 @@
 #include "feed/matchsides.h"
 
 #include <QRegularExpression>
+#include <QStringMatcher>
 
 #include <algorithm>
 
@@ -37,16 +38,20 @@ struct Followed
                 word = name.sliced(start, at - start);
             start = at + 1;
         }
+        wordMatcher.setPattern(word);
+        wordMatcher.setCaseSensitivity(Qt::CaseInsensitive);
     }
 
-    // The row may name the team: most rows are found not to without being read further.
-    bool mayBeIn(QStringView row) const
+    // The row, ASCII or not, may name the team: most rows are found not to without being
+    // read further.
+    bool mayBeIn(QStringView row, bool ascii) const
     {
-        return word.isEmpty() || !isAscii(row) || row.contains(word, Qt::CaseInsensitive);
+        return word.isEmpty() || !ascii || wordMatcher.indexIn(row) >= 0;
     }
 
     QString name;
     QString word;
+    QStringMatcher wordMatcher;
 };
 
 std::vector<Followed> followed(const QStringList &teams)
@@ -118,16 +123,22 @@ QString followedTeamsText(const QStringList &teams)
 bool namesTeam(QStringView row, const QString &team)
 {
     const Followed followed(team);
-    return followed.mayBeIn(row) && ComparableRow(row).names(followed.name);
+    return followed.mayBeIn(row, isAscii(row)) && ComparableRow(row).names(followed.name);
 }
 
 std::optional<qsizetype> firstFollowedRow(const QStringList &rows, const QStringList &teams)
 {
     // Each row is read once at most, and only where a followed team may be in it.
+    const std::vector<Followed> all = followed(teams);
+    if (all.empty())
+        return std::nullopt;
     std::vector<std::optional<ComparableRow>> read(std::size_t(rows.size()));
-    for (const Followed &team : followed(teams)) {
+    std::vector<bool> ascii(std::size_t(rows.size()));
+    for (qsizetype row = 0; row < rows.size(); ++row)
+        ascii[std::size_t(row)] = isAscii(rows.at(row));
+    for (const Followed &team : all) {
         for (qsizetype row = 0; row < rows.size(); ++row) {
-            if (!team.mayBeIn(rows.at(row)))
+            if (!team.mayBeIn(rows.at(row), ascii[std::size_t(row)]))
                 continue;
             std::optional<ComparableRow> &comparable = read[std::size_t(row)];
             if (!comparable)
@@ -143,10 +154,13 @@ std::vector<qsizetype> followedRows(const QStringList &rows, const QStringList &
 {
     std::vector<qsizetype> found;
     const std::vector<Followed> all = followed(teams);
+    if (all.empty())
+        return found;
     for (qsizetype row = 0; row < rows.size(); ++row) {
         std::optional<ComparableRow> comparable;
+        const bool ascii = isAscii(rows.at(row));
         for (const Followed &team : all) {
-            if (!team.mayBeIn(rows.at(row)))
+            if (!team.mayBeIn(rows.at(row), ascii))
                 continue;
             if (!comparable)
                 comparable.emplace(rows.at(row));
