@@ -103,7 +103,8 @@ int main(int argc, char *argv[])
                     .arg(match)
                     .arg(100 + load)
                     .arg(load / 6 % 10)
-                    .arg(20 + load / 6) });
+                    .arg(20 + load / 6),
+                rows.at(match) });
         }
         return matches;
     };
