@@ -730,16 +730,24 @@ void TestNotifications::sequences_data()
     QTest::addColumn<int>("loads");
     QTest::addColumn<QStringList>("teams"); // followed
     QTest::addColumn<QStringList>("notified"); // "summary: body", in order
+    QTest::addColumn<Feed::NotifyLevel>("level");
 
     QTest::newRow("batters after the total: the wicket, no batter's innings")
         << "batters" << 2 << QStringList {}
         << QStringList { "Wicket: Pakistan 246/7: Pakistan 246/7 (45.4 ov) Noman 10 (13), "
-                         "Tariq 1 (1)" };
+                         "Tariq 1 (1)" }
+        << Feed::NotifyLevel::WicketsFiftiesResults;
     QTest::newRow("wickets first: nothing it could not read for sure")
-        << "wickets-first" << 4 << QStringList { "Sixers" } << QStringList {};
+        << "wickets-first" << 4 << QStringList { "Sixers" } << QStringList {}
+        << Feed::NotifyLevel::WicketsFiftiesResults;
     QTest::newRow("a score in the row: its wicket")
         << "score-in-row" << 2 << QStringList { "India" }
-        << QStringList { "Wicket: India 250/7: India 250/7 (46 ov)" };
+        << QStringList { "Wicket: India 250/7: India 250/7 (46 ov)" }
+        << Feed::NotifyLevel::WicketsFiftiesResults;
+    QTest::newRow("a score in the row: every change of it")
+        << "score-in-row" << 2 << QStringList { "India" }
+        << QStringList { "India 250/7 v Australia: India 250/7 (46 ov)" }
+        << Feed::NotifyLevel::EveryChange;
     QTest::newRow("one current innings a team: new innings, wickets, result")
         << "current-innings" << 6 << QStringList { "England" }
         << QStringList { "New innings: Ireland 4/0: Ireland 4/0 (1 ov) v England 312",
@@ -747,7 +755,8 @@ void TestNotifications::sequences_data()
                "New innings: England 0/0: England 0/0 (0.1 ov) v England 312",
                "Wicket: England 45/1: England 45/1 (12 ov) v England 312",
                "Result: England won by 112 runs: Ireland 100 all out (40 ov) v England 312 - "
-               "England won by 112 runs" };
+               "England won by 112 runs" }
+        << Feed::NotifyLevel::WicketsFiftiesResults;
 }
 
 void TestNotifications::sequences()
@@ -756,6 +765,7 @@ void TestNotifications::sequences()
     QFETCH(int, loads);
     QFETCH(QStringList, teams);
     QFETCH(QStringList, notified);
+    QFETCH(Feed::NotifyLevel, level);
     m_dunst = startDunst();
     QVERIFY(m_dunst);
 
@@ -763,7 +773,7 @@ void TestNotifications::sequences()
         return QStringLiteral("moments/sequences/%1-%2.xml").arg(name).arg(load);
     };
     Window w;
-    w.program.choices().setNotifyLevel(Feed::NotifyLevel::WicketsFiftiesResults);
+    w.program.choices().setNotifyLevel(level);
     w.program.choices().setFollowedTeams(teams);
     QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
     w.serveOrFail(fixture(1));
