@@ -32,7 +32,7 @@ void TestFollowedTeams::followedTeams_data()
     QTest::newRow("one team") << "Australia" << QStringList { "Australia" };
     QTest::newRow("empty") << "" << QStringList {};
     QTest::newRow("commas only") << " , ," << QStringList {};
-    QTest::newRow("spaces inside made one") << "New  Zealand" << QStringList { "New Zealand" };
+    QTest::newRow("spaces inside kept") << "New  Zealand" << QStringList { "New  Zealand" };
     QTest::newRow("semicolons separate too")
         << "India; Australia,England ;; " << QStringList { "India", "Australia", "England" };
 }

@@ -109,7 +109,7 @@ QStringList followedTeams(const QString &field)
     static const QRegularExpression separator(QStringLiteral("[,;]"));
     QStringList teams;
     for (const QString &team : field.split(separator)) {
-        if (const QString trimmed = team.simplified(); !trimmed.isEmpty())
+        if (const QString trimmed = team.trimmed(); !trimmed.isEmpty())
             teams.append(trimmed);
     }
     return teams;

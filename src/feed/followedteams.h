@@ -10,8 +10,7 @@
 namespace Feed {
 
 // The teams as the user writes them, "India, Mumbai Indians; IND": separated by commas or
-// semicolons, each without the spaces around it and with one space between its words, none
-// empty, in the user's order.
+// semicolons, each without the spaces around it, none empty, in the user's order.
 QStringList followedTeams(const QString &field);
 
 // The teams written back as the user's field shows them: "India, Mumbai Indians, IND".
