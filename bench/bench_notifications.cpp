@@ -1,6 +1,7 @@
 // Score notifications: what a load, a click and a paint cost the window when every load
 // changes the chosen match's score, with notifications off, and on with no session bus, no
-// notification service, a service that never answers, and a real one (dunst). Each case
+// notification service, a service that never answers, and a real one (dunst); then with the
+// moments told of a followed match whose details are 14 KB of score-like numbers. Each case
 // runs in a fresh process of its own (the session bus is one connection a process), on a
 // private bus that starts no service by itself.
 
@@ -43,6 +44,26 @@ QByteArray feedBody(bool later)
     return later ? body.replace("(0.2 ov)", "(1.2 ov)") : body;
 }
 
+// A feed whose first match's details are 14 KB of score-like numbers with no team before
+// them, in one of two states.
+QByteArray longTextBody(bool later)
+{
+    QByteArray body = feedWithItems(30);
+    const QByteArray details
+        = "A v B - " + QByteArray(later ? "x 10/2 " : "x 10/1 ").repeated(2000);
+    const qsizetype item = body.indexOf("<item>");
+    return body.insert(item,
+        "<item><title>A v B - 1st Test</title><description>" + details + "</description></item>");
+}
+
+enum class Case
+{
+    Off,
+    On,
+    // Moments told of a followed match whose details are long.
+    LongText,
+};
+
 // A 10 ms timer on the window's thread that notes how much later than due it comes: a call
 // that waits on the bus would hold it up. The time the thread waited for a processor, which
 // other programs on the machine hold, is taken out.
@@ -75,16 +96,22 @@ private:
 
 // One case, in a process of its own: the window over a loopback feed, another window in
 // front, and a score change at every load.
-int child(int argc, char *argv[], bool switchedOn)
+int child(int argc, char *argv[], Case which)
 {
     QApplication application(argc, argv);
     App::configure(application);
+    const auto body = [which](bool later) {
+        return which == Case::LongText ? longTextBody(later) : feedBody(later);
+    };
     FeedServer server;
-    server.setBody(feedBody(false));
+    server.setBody(body(false));
     App::Program program(server.url(), QUrl(QStringLiteral("http://127.0.0.1:1/")));
     Ui::ScoreWindow &form = program.window();
-    program.choices().setNotifyLevel(
-        switchedOn ? Feed::NotifyLevel::EveryChange : Feed::NotifyLevel::Off);
+    program.choices().setNotifyLevel(which == Case::On ? Feed::NotifyLevel::EveryChange
+            : which == Case::LongText                  ? Feed::NotifyLevel::WicketsFiftiesResults
+                                                       : Feed::NotifyLevel::Off);
+    if (which == Case::LongText)
+        program.choices().setFollowedTeams({ QStringLiteral("A") });
     form.loadAndShow();
     // A load's time from the tick to its end, and the window thread's processor time in it.
     const auto load = [&form, &program](void (App::Program::*handler)()) {
@@ -110,7 +137,7 @@ int child(int argc, char *argv[], bool switchedOn)
     QObject::connect(
         &program.scoreNotices().notifier(), &Desktop::Notifier::shown, [&shown] { ++shown; });
     for (int run = 1; run <= loads; ++run) {
-        server.setBody(feedBody(run % 2 == 1));
+        server.setBody(body(run % 2 == 1));
         const auto [wall, cpu] = load(&App::Program::onRefreshTimer);
         loadMs.push_back(wall);
         loadCpuMs.push_back(cpu);
@@ -295,6 +322,8 @@ int drive(int argc, char *argv[])
     if (!waitForName(bus, true))
         qFatal("dunst did not start");
     reportCase(QStringLiteral("on, dunst"), runCase(QStringLiteral("--on"), environment));
+    reportCase(QStringLiteral("moments, 14 KB details, dunst"),
+        runCase(QStringLiteral("--long-text"), environment));
     return 0;
 }
 
@@ -304,7 +333,11 @@ int main(int argc, char *argv[])
 {
     if (argc >= 2 && std::strcmp(argv[1], "--never-answer") == 0)
         return neverAnsweringService(argc, argv);
-    if (argc >= 2 && (std::strcmp(argv[1], "--on") == 0 || std::strcmp(argv[1], "--off") == 0))
-        return child(argc, argv, std::strcmp(argv[1], "--on") == 0);
+    if (argc >= 2 && std::strcmp(argv[1], "--on") == 0)
+        return child(argc, argv, Case::On);
+    if (argc >= 2 && std::strcmp(argv[1], "--off") == 0)
+        return child(argc, argv, Case::Off);
+    if (argc >= 2 && std::strcmp(argv[1], "--long-text") == 0)
+        return child(argc, argv, Case::LongText);
     return drive(argc, argv);
 }

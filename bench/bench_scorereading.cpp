@@ -1,6 +1,8 @@
 // What reading scores costs a load, beside the load's own reading of the feed: the score reader
 // on every row and every match's details of the longest feed the window lists, the choice of a
-// followed team's row, and the moments of the few matches a load watches.
+// followed team's row, and the moments of the few matches a load watches. Then the reader's
+// time over one text of 1 KiB to 1 MiB in shapes chosen to make it work hardest, which must
+// grow in proportion to the text.
 
 #include "feed/feedreading.h"
 #include "feed/feedshape.h"
@@ -29,6 +31,47 @@ void readAll(const QStringList &texts)
 {
     for (const QString &text : texts)
         scoresRead += qsizetype(Feed::readScore(text).scores.size());
+}
+
+// A match's text of about size characters: a head, then unit again and again.
+QString repeated(const QString &unit, qsizetype size)
+{
+    return QStringLiteral("A v B - ") + unit.repeated(std::max<qsizetype>(1, size / unit.size()));
+}
+
+// The reader's time over texts of each shape from 1 KiB to 1 MiB, ms a KiB: the same at every
+// size when the time grows in proportion to the text.
+void linearity()
+{
+    const std::vector<std::pair<QString, QString>> shapes {
+        { QStringLiteral("score-like numbers, no team"), QStringLiteral("x 10/1 ") },
+        { QStringLiteral("many &"), QStringLiteral("India 10/1 & ") },
+        { QStringLiteral("many v"), QStringLiteral("India v 10/1 v ") },
+        { QStringLiteral("digits and slashes"), QStringLiteral("1/2/3/4/5/6/7/8/9/") },
+        { QStringLiteral("one run of digits"), QStringLiteral("1234567890") },
+        { QStringLiteral("capitalised words, no separator"), QStringLiteral("Word ") },
+        { QStringLiteral("batters"), QStringLiteral("Noman 10* (13), ") },
+        { QStringLiteral("result words"), QStringLiteral("won toss won by ") },
+    };
+    heading(QStringLiteral("readScore over one text, ms of processor a KiB (median of 5)"));
+    for (const auto &[name, unit] : shapes) {
+        std::vector<double> perKiB;
+        QStringList figures;
+        for (const qsizetype kib : { 1, 16, 256, 1024 }) {
+            const QString text = repeated(unit, kib * 1024);
+            std::vector<double> runs;
+            for (int run = 0; run < 5; ++run) {
+                runs.push_back(timedCpuMs(
+                    [&] { scoresRead += qsizetype(Feed::readScore(text).scores.size()) + 1; }));
+            }
+            perKiB.push_back(median(runs) / double(kib));
+            figures.append(QStringLiteral("%1 KiB %2").arg(kib).arg(median(runs), 0, 'f', 2));
+        }
+        // Growing in proportion: a KiB of the longest text costs at most twice one of 16 KiB.
+        const double growth = perKiB.back() / perKiB.at(1);
+        report(name + QStringLiteral(" (") + figures.join(QStringLiteral(", ")) + u')', growth, "x",
+            QStringLiteral("<= 2, ms a KiB at 1 MiB / at 16 KiB"), verdict(growth <= 2));
+    }
 }
 
 } // namespace
@@ -60,7 +103,8 @@ int main(int argc, char *argv[])
                     .arg(match)
                     .arg(100 + load)
                     .arg(load / 6 % 10)
-                    .arg(20 + load / 6) });
+                    .arg(20 + load / 6),
+                rows.at(match) });
         }
         return matches;
     };
@@ -123,5 +167,6 @@ int main(int argc, char *argv[])
     const double followedShare = median(followedNone) / load;
     report(QStringLiteral("firstFollowedRow, none found / the load's reading"), followedShare * 100,
         "%", QStringLiteral("<= 10"), verdict(followedShare <= 0.1));
+    linearity();
     return scoresRead > 0 ? 0 : 1;
 }

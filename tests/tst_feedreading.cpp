@@ -109,6 +109,8 @@ private slots:
     void badEncodingPrintsNothing_data();
     void badEncodingPrintsNothing();
     void longFeedGivesTheFirst32767();
+    void itemsTheirOwn_data();
+    void itemsTheirOwn();
 
 private:
     void addReadColumns();
@@ -603,6 +605,30 @@ void TestFeedReading::longFeedGivesTheFirst32767()
     const Feed::FeedContent content = Feed::readFeed(atom);
     QCOMPARE(qsizetype(content.matches.size()), qsizetype(Feed::maxRows));
     QCOMPARE(content.matches.back().row(), QStringLiteral("Team 32766 v Rest "));
+}
+
+void TestFeedReading::itemsTheirOwn_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("items");
+    // The id, else the link; nothing where there is neither.
+    QTest::newRow("RSS: guid, link") << testData(
+        "items/rss.xml") << QStringList { "scores-test-1", "https://example.org/scores/odi-2", "" };
+    QTest::newRow("Atom: id, link")
+        << testData("items/atom.xml")
+        << QStringList { "tag:example.org,2026:test-1", "https://example.org/scores/odi-2", "" };
+    QTest::newRow("JSON Feed: id, a number as id, url") << testData(
+        "items/feed.json") << QStringList { "test-1", "42", "https://example.org/scores/t20-3" };
+}
+
+void TestFeedReading::itemsTheirOwn()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, items);
+    QStringList read;
+    for (const Feed::Match &match : Feed::readFeed(body).matches)
+        read.append(match.item());
+    QCOMPARE(read, items);
 }
 
 QTEST_GUILESS_MAIN(TestFeedReading)

@@ -58,6 +58,7 @@ private slots:
     void followedThroughTheMenu();
     void cancelChangesNothing();
     void notSavedIsUsedAndSaidSo();
+    void semicolonsSeparateToo();
 };
 
 void TestFollowedTeamsWindow::loadsChoose_data()
@@ -94,6 +95,17 @@ void TestFollowedTeamsWindow::loadsChoose_data()
     QTest::newRow("gone from the feed, then back")
         << QStringList { "Pakistan" } << QStringList { three, "one.xml", reordered }
         << QList<int> { 1, 0, 2 };
+    const QString sides = QStringLiteral("followed/sides.xml");
+    QTest::newRow("a nation, not its A side, women or under 19s")
+        << QStringList { "India" } << QStringList { sides } << QList<int> { 3 };
+    QTest::newRow("its women, followed as such")
+        << QStringList { "india women" } << QStringList { sides } << QList<int> { 1 };
+    QTest::newRow("without the full stop")
+        << QStringList { "St Kitts" } << QStringList { sides } << QList<int> { 4 };
+    QTest::newRow("a straight apostrophe, in capitals")
+        << QStringList { "CÔTE D'IVOIRE" } << QStringList { sides } << QList<int> { 5 };
+    QTest::newRow("sharp s as double s, in capitals")
+        << QStringList { "STRASSE XI" } << QStringList { sides } << QList<int> { 6 };
     QTest::newRow("across a failed load")
         << QStringList { "Pakistan" } << QStringList { three, "500", reordered }
         << QList<int> { 1, -1, 2 };
@@ -325,6 +337,34 @@ void TestFollowedTeamsWindow::notSavedIsUsedAndSaidSo()
     QVERIFY(dialog->okButton() && dialog->okButton()->isEnabled());
     QVERIFY(!dialog->field().isReadOnly());
     QVERIFY(!dialog->message().isVisible());
+}
+
+void TestFollowedTeamsWindow::semicolonsSeparateToo()
+{
+    QTemporaryDir home;
+    const QString settingsPath = home.filePath("stumpticker/stumpticker.conf");
+    FeedWindow w;
+    w.program.choices().setWriter(App::settingWriter(settingsPath));
+    w.serve("followed/sides.xml");
+    QVERIFY(w.startupLoad());
+    QMenu *menu = openWindowMenu(w.form, MenuInput::Keyboard);
+    QVERIFY(menu);
+    QVERIFY(chooseMenuEntry(*menu, Texts::menuFollowTeams, MenuInput::Keyboard));
+    Ui::TeamsDialog *dialog = w.form.teamsDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QTest::keyClicks(&dialog->field(), "Nepal;  St. Kitts ;; ,India");
+    QTest::keyClick(&dialog->field(), Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    // Three teams, the first in no row: the second's match, and saved as the dialog shows them.
+    QCOMPARE(w.c.matchList->listIndex(), 4);
+    QCOMPARE(fileContents(settingsPath), "teams=Nepal, St. Kitts, India\n");
+    menu = openWindowMenu(w.form, MenuInput::Keyboard);
+    QVERIFY(menu);
+    QVERIFY(chooseMenuEntry(*menu, Texts::menuFollowTeams, MenuInput::Keyboard));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->field().text(), "Nepal, St. Kitts, India");
+    QTest::keyClick(&dialog->field(), Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestFollowedTeamsWindow)

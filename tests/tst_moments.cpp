@@ -12,7 +12,7 @@ std::vector<Feed::WatchedMatch> watched(const QStringList &load)
     std::vector<Feed::WatchedMatch> matches;
     for (const QString &entry : load) {
         const qsizetype bar = entry.indexOf(u'|');
-        matches.push_back({ entry.left(bar), entry.mid(bar + 1) });
+        matches.push_back({ entry.left(bar), entry.mid(bar + 1), {} });
     }
     return matches;
 }
@@ -37,6 +37,7 @@ private slots:
     void loads();
     void bodyIsTheScoreLine();
     void levelChosenLaterTellsNothingPast();
+    void nothingGrowsForTheRun();
 };
 
 void TestMoments::loads_data()
@@ -53,6 +54,9 @@ void TestMoments::loads_data()
     const int results = int(Feed::NotifyLevel::ResultsOnly);
     const QString a = QStringLiteral("India v Australia |");
     const QString b = QStringLiteral("Mumbai Indians v Northern Capitals |");
+    const QString c = QStringLiteral("Sixers v Thunder |");
+    const QString e = QStringLiteral("England v Ireland |");
+    const QString p = QStringLiteral("Pakistan v India |");
 
     QTest::newRow("first load silent")
         << moments << QList<QStringList> { { a + "India 241/6 (66 ov) - India won by 4 wickets" } }
@@ -104,9 +108,67 @@ void TestMoments::loads_data()
                "India v Australia |Wicket: Australia 4/1" };
     QTest::newRow("the first score of a match is no new innings")
         << moments
-        << QList<QStringList> { { a + "Toss at 09:30" }, { a + "India 0/0 (0.1 ov)" },
-               { a + "India 0/1 (0.2 ov)" } }
+        << QList<QStringList> { { a + "Toss at 09:30", b + "Mumbai Indians 95/2 (11 ov)" },
+               { a + "India 0/0 (0.1 ov)", b + "Mumbai Indians 95/2 (11 ov)" },
+               { a + "India 0/1 (0.2 ov)", b + "Mumbai Indians 95/2 (11 ov)" } }
         << QStringList { "", "", "India v Australia |Wicket: India 0/1" };
+    // Nothing in the feed says whether "0/1" is no run for a wicket or a run for none.
+    QTest::newRow("either order, the feed showing none: nothing told")
+        << moments
+        << QList<QStringList> { { a + "India 0/0 (0.1 ov)" }, { a + "India 0/1 (0.2 ov)" },
+               { a + "India 1/2 (0.3 ov)" } }
+        << QStringList { "", "", "" };
+    QTest::newRow("wickets first, read for sure only")
+        << moments
+        << QList<QStringList> { { c + "Sixers 0/4 (0.5 ov)" }, { c + "Sixers 0/8 (1.1 ov)" },
+               { c + "Sixers 0/10 (1.3 ov)" }, { c + "Sixers 1/12 (2 ov)" },
+               { c + "Sixers 2/15 (2.4 ov)" }, { c + "Sixers 2/50 (7 ov)" } }
+        << QStringList { "", "", "", "", "Sixers v Thunder |Wicket: Sixers 2/15",
+               "Sixers v Thunder |50 up: Sixers 2/50" };
+    QTest::newRow("batters are no team")
+        << moments
+        << QList<QStringList> { { p + "Pakistan 245/6 (45.1 ov) Khalid 48 (40), Noman 10 (12)" },
+               { p + "Pakistan 246/7 (45.4 ov) Noman 10 (13), Tariq 1 (1)" } }
+        << QStringList { "", "Pakistan v India |Wicket: Pakistan 246/7" };
+    QTest::newRow("a batter's fifty and hundred")
+        << moments
+        << QList<QStringList> { { a + "India 180/3 (40 ov) Arjun 48* (60)" },
+               { a + "India 186/3 (41 ov) Arjun 50* (62)" },
+               { a + "India 199/3 (48 ov) Arjun 99* (100)" },
+               { a + "India 252/3 (49 ov) Arjun 101* (104)" } }
+        << QStringList { "", "India v Australia |Fifty: Arjun 50* (62)", "",
+               "India v Australia |Hundred: Arjun 101* (104)" };
+    QTest::newRow("current innings only: a Test to its result")
+        << moments
+        << QList<QStringList> { { e + "England 312/9 (101 ov)" },
+               { e + "Ireland 4/0 (1 ov) v England 312" },
+               { e + "Ireland 280 all out (80 ov) v England 312" },
+               { e + "England 0/0 (0.1 ov) v England 312" },
+               { e + "England 45/1 (12 ov) v England 312" },
+               { e + "England 180/3d (45 ov) v England 312" },
+               { e + "Ireland 100 all out (40 ov) v England 312 - England won by 112 runs" } }
+        << QStringList { "", "England v Ireland |New innings: Ireland 4/0",
+               "England v Ireland |Innings over: Ireland 280 all out",
+               "England v Ireland |New innings: England 0/0",
+               "England v Ireland |Wicket: England 45/1",
+               "England v Ireland |Innings over: England 180/3d",
+               "England v Ireland |Result: England won by 112 runs" };
+    QTest::newRow("a stale innings hides neither the other team's nor the result")
+        << moments
+        << QList<QStringList> { { a + "India 312 all out (90 ov) v Australia 100/2 (30 ov)" },
+               { a + "India 310/9 (89.4 ov) v Australia 100/3 (30.2 ov)" },
+               { a
+                   + "India 310/9 (89.4 ov) v Australia 313/5 (60 ov) - Australia won by 5 "
+                     "wickets" } }
+        << QStringList { "", "India v Australia |Wicket: Australia 100/3",
+               "India v Australia |Result: Australia won by 5 wickets" };
+    QTest::newRow("a row used again for a later match")
+        << moments
+        << QList<QStringList> { { a + "India 241/5 (66 ov)" }, { b + "Mumbai Indians 1/0 (1 ov)" },
+               { b + "Mumbai Indians 1/0 (1 ov)" }, { b + "Mumbai Indians 1/0 (1 ov)" },
+               { b + "Mumbai Indians 1/0 (1 ov)" }, { a + "India 12/0 (3 ov)" },
+               { a + "India 12/1 (3.1 ov)" } }
+        << QStringList { "", "", "", "", "", "", "India v Australia |Wicket: India 12/1" };
     QTest::newRow("a wicket of the second innings")
         << moments
         << QList<QStringList> { { a + "England 312 & 45/2 (12 ov)" },
@@ -200,6 +262,15 @@ void TestMoments::loads_data()
                { a + "India 244/6 (66.4 ov)" } }
         << QStringList { "", "India v Australia |India v Australia", "", "",
                "India v Australia |India v Australia" };
+    QTest::newRow("every change: each match its own")
+        << every
+        << QList<QStringList> {
+               { a + "India 241/5 (66 ov)", b + "Mumbai Indians 95/2 (11 ov)" },
+               { a + "India 243/5 (66.1 ov)", b + "Mumbai Indians 95/2 (11 ov)" },
+               { a + "India 243/5 (66.1 ov)", b + "Mumbai Indians 96/2 (11.1 ov)" },
+           }
+        << QStringList { "", "India v Australia |India v Australia",
+               "Mumbai Indians v Northern Capitals |Mumbai Indians v Northern Capitals" };
     QTest::newRow("every change: words without a score")
         << every << QList<QStringList> { { a + "Toss at 09:30" }, { a + "India chose to bat" } }
         << QStringList { "", "India v Australia |India v Australia" };
@@ -244,11 +315,11 @@ void TestMoments::bodyIsTheScoreLine()
     Feed::Moments moments;
     const QString key = QStringLiteral("India v Australia ");
     QVERIFY(moments
-                .loaded({ { key, QStringLiteral(" India 241/5 (66 ov) v Australia\r\n") } },
+                .loaded({ { key, QStringLiteral(" India 241/5 (66 ov) v Australia\r\n"), {} } },
                     Feed::NotifyLevel::WicketsFiftiesResults)
                 .empty());
     const std::vector<Feed::Moment> told
-        = moments.loaded({ { key, QStringLiteral(" India 241/6 (66.1 ov) v Australia\r\n") } },
+        = moments.loaded({ { key, QStringLiteral(" India 241/6 (66.1 ov) v Australia\r\n"), {} } },
             Feed::NotifyLevel::WicketsFiftiesResults);
     QCOMPARE(told.size(), 1u);
     QCOMPARE(told.front(),
@@ -256,7 +327,7 @@ void TestMoments::bodyIsTheScoreLine()
             QStringLiteral("India 241/6 (66.1 ov) v Australia") }));
     // Every change is told as the window shows the match: its row, then its details.
     const std::vector<Feed::Moment> changed
-        = moments.loaded({ { key, QStringLiteral(" India 243/6 (66.2 ov) v Australia\r\n") } },
+        = moments.loaded({ { key, QStringLiteral(" India 243/6 (66.2 ov) v Australia\r\n"), {} } },
             Feed::NotifyLevel::EveryChange);
     QCOMPARE(changed.size(), 1u);
     QCOMPARE(changed.front(),
@@ -270,13 +341,25 @@ void TestMoments::levelChosenLaterTellsNothingPast()
     Feed::Moments moments;
     const QString key = QStringLiteral("India v Australia ");
     const auto load = [&](const char *text, Feed::NotifyLevel level) {
-        return told(moments.loaded({ { key, QString::fromUtf8(text) } }, level));
+        return told(moments.loaded({ { key, QString::fromUtf8(text), {} } }, level));
     };
     QCOMPARE(load("India 241/5 (66 ov)", Feed::NotifyLevel::Off), QString());
     QCOMPARE(load("India 241/6 (66.1 ov)", Feed::NotifyLevel::Off), QString());
     QCOMPARE(load("India 243/6 (66.3 ov)", Feed::NotifyLevel::WicketsFiftiesResults), QString());
     QCOMPARE(load("India 243/7 (66.4 ov)", Feed::NotifyLevel::WicketsFiftiesResults),
         QStringLiteral("India v Australia |Wicket: India 243/7"));
+}
+
+void TestMoments::nothingGrowsForTheRun()
+{
+    // A feed whose matches come and go: only the matches listed lately are remembered.
+    Feed::Moments moments;
+    for (int load = 0; load < 100; ++load) {
+        moments.loaded(
+            { { QStringLiteral("Match %1 ").arg(load), QStringLiteral("India 241/5"), {} } },
+            Feed::NotifyLevel::WicketsFiftiesResults);
+        QVERIFY2(moments.remembered() <= 4, qPrintable(QString::number(moments.remembered())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestMoments)

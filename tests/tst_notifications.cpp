@@ -268,6 +268,9 @@ private slots:
     void bodiesShowAsWritten();
     void moments_data();
     void moments();
+    void sequences_data();
+    void sequences();
+    void aLongMatchTextIsReadInStride();
     void theMenuChoosesTheLevel_data();
     void theMenuChoosesTheLevel();
     void theSettingReadsEveryLevel_data();
@@ -622,10 +625,18 @@ void TestNotifications::moments_data()
                                           "(46.1 ov) v Pakistan 287/9 - Pakistan won by 29 runs");
 
     QTest::newRow("every change: each over of the chosen match, one bubble")
-        << QStringList { "start", "an-over", "wickets" } << both << Level::EveryChange << false
+        << QStringList { "start", "an-over", "wickets" } << QStringList {} << Level::EveryChange
+        << false
         << QStringList { "Australia v India: India 249/6 (68.2 ov)",
                "Australia v India: India 251/7 (69 ov)" }
         << 1;
+    QTest::newRow("every change: the followed teams' matches too, a bubble each")
+        << QStringList { "start", "an-over", "wickets" } << both << Level::EveryChange << false
+        << QStringList { "Australia v India: India 249/6 (68.2 ov)",
+               "England v Pakistan: England 206/4 (39.2 ov) v Pakistan 287/9",
+               "Australia v India: India 251/7 (69 ov)",
+               "England v Pakistan: England 212/5 (40.3 ov) v Pakistan 287/9" }
+        << 2;
     QTest::newRow("moments: every over is silent")
         << QStringList { "start", "an-over" } << both << moments << false << QStringList {} << 0;
     QTest::newRow("moments: the first load is silent")
@@ -709,6 +720,102 @@ void TestNotifications::moments()
     QCOMPARE(ids.size(), bubbles);
     QCOMPARE(Dunst::control({ "count", "displayed" }), QString::number(bubbles));
     QVERIFY(unavailableWarnings.isEmpty());
+}
+
+void TestNotifications::sequences_data()
+{
+    // Loads of a match as feeds write it, served in turn from tests/data/moments/sequences:
+    // NAME-1.xml, NAME-2.xml and so on.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<QStringList>("teams"); // followed
+    QTest::addColumn<QStringList>("notified"); // "summary: body", in order
+    QTest::addColumn<Feed::NotifyLevel>("level");
+
+    QTest::newRow("batters after the total: the wicket, no batter's innings")
+        << "batters" << 2 << QStringList {}
+        << QStringList { "Wicket: Pakistan 246/7: Pakistan 246/7 (45.4 ov) Noman 10 (13), "
+                         "Tariq 1 (1)" }
+        << Feed::NotifyLevel::WicketsFiftiesResults;
+    QTest::newRow("wickets first: nothing it could not read for sure")
+        << "wickets-first" << 4 << QStringList { "Sixers" } << QStringList {}
+        << Feed::NotifyLevel::WicketsFiftiesResults;
+    QTest::newRow("a score in the row: its wicket")
+        << "score-in-row" << 2 << QStringList { "India" }
+        << QStringList { "Wicket: India 250/7: India 250/7 (46 ov)" }
+        << Feed::NotifyLevel::WicketsFiftiesResults;
+    QTest::newRow("a score in the row: every change of it")
+        << "score-in-row" << 2 << QStringList { "India" }
+        << QStringList { "India 250/7 v Australia: India 250/7 (46 ov)" }
+        << Feed::NotifyLevel::EveryChange;
+    QTest::newRow("one current innings a team: new innings, wickets, result")
+        << "current-innings" << 6 << QStringList { "England" }
+        << QStringList { "New innings: Ireland 4/0: Ireland 4/0 (1 ov) v England 312",
+               "Innings over: Ireland 280 all out: Ireland 280 all out (80 ov) v England 312",
+               "New innings: England 0/0: England 0/0 (0.1 ov) v England 312",
+               "Wicket: England 45/1: England 45/1 (12 ov) v England 312",
+               "Result: England won by 112 runs: Ireland 100 all out (40 ov) v England 312 - "
+               "England won by 112 runs" }
+        << Feed::NotifyLevel::WicketsFiftiesResults;
+}
+
+void TestNotifications::sequences()
+{
+    QFETCH(QString, name);
+    QFETCH(int, loads);
+    QFETCH(QStringList, teams);
+    QFETCH(QStringList, notified);
+    QFETCH(Feed::NotifyLevel, level);
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+
+    const auto fixture = [&](int load) {
+        return QStringLiteral("moments/sequences/%1-%2.xml").arg(name).arg(load);
+    };
+    Window w;
+    w.program.choices().setNotifyLevel(level);
+    w.program.choices().setFollowedTeams(teams);
+    QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
+    w.serveOrFail(fixture(1));
+    QVERIFY(w.startupLoad());
+    QVERIFY(w.putOtherWorkInFront());
+    for (int load = 2; load <= loads; ++load) {
+        w.serveOrFail(fixture(load));
+        QVERIFY(w.refresh());
+        QTRY_VERIFY(w.notifier().isIdle());
+    }
+    QCOMPARE(shown.count(), notified.size());
+    QStringList received;
+    QTRY_COMPARE(m_dunst->received().size(), notified.size());
+    for (const Received &notification : m_dunst->received())
+        received.append(notification.value("summary") + ": " + notification.value("body"));
+    QCOMPARE(received, notified);
+    QVERIFY(unavailableWarnings.isEmpty());
+}
+
+void TestNotifications::aLongMatchTextIsReadInStride()
+{
+    // Score-like numbers with no team before them, 14 KB of them, in the followed match's
+    // details: each load reads them and the next load follows, and nothing is told of them.
+    m_dunst = startDunst();
+    QVERIFY(m_dunst);
+    const QByteArray details = "A v B - " + QByteArray("x 10/1 ").repeated(2000);
+    const QByteArray feed = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><item>"
+                            "<title>A v B - 1st Test</title><description>"
+        + details + "</description></item></channel></rss>";
+    Window w;
+    w.program.choices().setNotifyLevel(Feed::NotifyLevel::WicketsFiftiesResults);
+    w.program.choices().setFollowedTeams({ QStringLiteral("A") });
+    QSignalSpy shown(&w.notifier(), &Desktop::Notifier::shown);
+    w.server.serve(w.path, feed);
+    QVERIFY(w.startupLoad());
+    QVERIFY(w.putOtherWorkInFront());
+    for (int load = 0; load < 3; ++load) {
+        QVERIFY(w.refresh());
+        QVERIFY(w.notifier().isIdle());
+    }
+    QCOMPARE(w.c.matchList->count(), 1);
+    QCOMPARE(shown.count(), 0);
 }
 
 void TestNotifications::theMenuChoosesTheLevel_data()

@@ -5,16 +5,23 @@
 namespace {
 
 // A reading in one line: each team's score as "Team=245/6d@67.2 & 45/2" ("?" for a team not
-// named), separated by "; ".
+// named; "0/8?" for an order not known, "f/o" for a follow-on), then each batter as
+// "bat Khalid 48* (40)", then "target 246", separated by "; ".
 QString scoresOf(const Feed::ScoreReading &reading)
 {
     QStringList scores;
     for (const Feed::TeamScore &score : reading.scores) {
         QStringList innings;
-        for (const Feed::Innings &one : score.innings)
-            innings.append(one.text() + (one.overs ? u'@' + one.overs->text() : QString()));
+        for (const Feed::Innings &one : score.innings) {
+            innings.append(one.text() + (one.orderUnknown ? "?" : "") + (one.followOn ? " f/o" : "")
+                + (one.overs ? u'@' + one.overs->text() : QString()));
+        }
         scores.append(score.team.value_or(QStringLiteral("?")) + u'=' + innings.join(" & "));
     }
+    for (const Feed::BatterScore &batter : reading.batters)
+        scores.append(QStringLiteral("bat ") + batter.text());
+    if (reading.target)
+        scores.append(QStringLiteral("target %1").arg(*reading.target));
     return scores.join(QStringLiteral("; "));
 }
 
@@ -36,6 +43,8 @@ private slots:
     void readScore_data();
     void readScore();
     void inningsInDetail();
+    void orderFromTheFeed_data();
+    void orderFromTheFeed();
 };
 
 void TestScoreReading::readScore_data()
@@ -126,6 +135,70 @@ void TestScoreReading::readScore_data()
         << "India=245/6@67.2"
         << "";
 
+    QTest::newRow("hyphenated runs and wickets") << "India 245-6"
+                                                 << "India=245/6"
+                                                 << "";
+    QTest::newRow("hyphenated, declared") << "India 400-6 dec v Australia"
+                                          << "India=400/6d"
+                                          << "";
+    QTest::newRow("runs for wickets") << "Pakistan 251 for 7 (48 ov)"
+                                      << "Pakistan=251/7@48"
+                                      << "";
+    QTest::newRow("runs for wickets, the wickets no score") << "Pakistan 251 for 7 v India"
+                                                            << "Pakistan=251/7"
+                                                            << "";
+    QTest::newRow("overs without ov") << "India 245/6 (45.1)"
+                                      << "India=245/6@45.1"
+                                      << "";
+    QTest::newRow("follow-on") << "England 198 & 45/2 (f/o) (12 ov)"
+                               << "England=198 & 45/2 f/o@12"
+                               << "";
+    QTest::newRow("target") << "Australia 120/3 (25 ov) - Target 246"
+                            << "Australia=120/3@25; target 246"
+                            << "";
+    QTest::newRow("scores in the row and the details")
+        << "India 245/6 v Australia \r\n\r\n India 245/6 (45 ov)"
+        << "India=245/6; India=245/6@45"
+        << "";
+
+    // Wickets first, as some feeds write them.
+    QTest::newRow("wickets first for sure") << "Sixers 4/120 (15 ov)"
+                                            << "Sixers=4/120@15"
+                                            << "";
+    QTest::newRow("either order: not known") << "Sixers 0/8 (1.2 ov)"
+                                             << "Sixers=0/8?@1.2"
+                                             << "";
+    QTest::newRow("either order, the other side's wickets first")
+        << "Sixers 0/8 (1.2 ov) v Thunder 4/156 (20 ov)"
+        << "Sixers=0/8@1.2; Thunder=4/156@20"
+        << "";
+    QTest::newRow("either order, the other side's runs first")
+        << "India 245/6 (50 ov) v Australia 8/1 (2 ov)"
+        << "India=245/6@50; Australia=8/1@2"
+        << "";
+    QTest::newRow("the same number twice reads alike") << "India 5/5 (2 ov)"
+                                                       << "India=5/5@2"
+                                                       << "";
+    QTest::newRow("orders at odds: not known")
+        << "India 245/6 (50 ov) v Sixers 4/120 (15 ov) v Thunder 0/8 (1 ov)"
+        << "India=245/6@50; Sixers=4/120@15; Thunder=0/8?@1"
+        << "";
+
+    // Batters at the crease.
+    QTest::newRow("batters after the total")
+        << "Pakistan 245/6 (45.1 ov) Khalid 48 (40), Noman 10 (12)"
+        << "Pakistan=245/6@45.1; bat Khalid 48 (40); bat Noman 10 (12)"
+        << "";
+    QTest::newRow("not out") << "Pakistan 246/7 (45.4 ov) Noman 10* (13), Tariq 1* (1)"
+                             << "Pakistan=246/7@45.4; bat Noman 10* (13); bat Tariq 1* (1)"
+                             << "";
+    QTest::newRow("balls, fours and sixes") << "Khalid 102 (88b 9x4 2x6)"
+                                            << "bat Khalid 102 (88)"
+                                            << "";
+    QTest::newRow("not out, no balls") << "India 250/3 - Arjun 50*"
+                                       << "India=250/3; bat Arjun 50*"
+                                       << "";
+
     // Results.
     QTest::newRow("won by wickets") << "Australia 280 & 190 v India 312 & 160/4 - India won by "
                                        "6 wickets (with 20 overs to spare)"
@@ -134,6 +207,18 @@ void TestScoreReading::readScore_data()
     QTest::newRow("won by, capitals") << "RESULT: IND WON BY 6 WKTS"
                                       << ""
                                       << "Won: IND WON BY 6 WKTS";
+    QTest::newRow("won by wkts") << "India won by 5 wkts"
+                                 << ""
+                                 << "Won: India won by 5 wkts";
+    QTest::newRow("won by a method") << "India won by 6 wickets (DLS method)"
+                                     << ""
+                                     << "Won: India won by 6 wickets";
+    QTest::newRow("won the super over") << "India v Australia - India won the Super Over"
+                                        << ""
+                                        << "Won: India won the Super Over";
+    QTest::newRow("tied alone") << "India v Australia - Tied"
+                                << ""
+                                << "Tied: Tied";
     QTest::newRow("won by an innings") << "Pakistan won by an innings and 12 runs"
                                        << ""
                                        << "Won: Pakistan won by an innings and 12 runs";
@@ -229,9 +314,6 @@ void TestScoreReading::readScore_data()
         << "Australia v India - Day 1 - 10/1 - lunch"
         << ""
         << "";
-    QTest::newRow("hyphenated runs and wickets") << "India 245-6"
-                                                 << ""
-                                                 << "";
     QTest::newRow("group and match numbers") << "Group 2 (Match 14)"
                                              << ""
                                              << "";
@@ -256,6 +338,24 @@ void TestScoreReading::readScore_data()
     QTest::newRow("series tied") << "Series tied 1-1"
                                  << ""
                                  << "";
+    QTest::newRow("numbered test") << "India v England, 2nd Test"
+                                   << ""
+                                   << "";
+    QTest::newRow("a season") << "Sheffield Shield 2026/27"
+                              << ""
+                              << "";
+    QTest::newRow("day and month after starts") << "Starts 5/12 - India v Australia"
+                                                << ""
+                                                << "";
+    QTest::newRow("series score") << "India lead Series 2-1"
+                                  << ""
+                                  << "";
+    QTest::newRow("runs and balls are a batter's, never overs") << "Australia 198 (40)"
+                                                                << "bat Australia 198 (40)"
+                                                                << "";
+    QTest::newRow("score-like numbers with no team")
+        << "A v B - " + QString("x 10/1 ").repeated(200) << ""
+        << "";
     QTest::newRow("empty") << ""
                            << ""
                            << "";
@@ -293,6 +393,42 @@ void TestScoreReading::inningsInDetail()
     QVERIFY(second.declared);
     QCOMPARE(second.overs, (Feed::Overs { 101, 4 }));
     QCOMPARE(score.text(), QStringLiteral("Australia 198 all out & 312/8d"));
+}
+
+void TestScoreReading::orderFromTheFeed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Feed::ScoreOrder>("feedOrder");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("wickets");
+    QTest::addColumn<bool>("orderUnknown");
+
+    using Order = Feed::ScoreOrder;
+    QTest::newRow("either order, none known")
+        << "Sixers 0/8 (1.2 ov)" << Order::Unknown << 0 << 8 << true;
+    QTest::newRow("either order, the feed's wickets first")
+        << "Sixers 0/8 (1.2 ov)" << Order::WicketsFirst << 8 << 0 << false;
+    QTest::newRow("either order, the feed's runs first")
+        << "Sixers 0/8 (1.2 ov)" << Order::RunsFirst << 0 << 8 << false;
+    QTest::newRow("the text's own order wins")
+        << "Sixers 0/8 (1.2 ov) v Thunder 4/156" << Order::RunsFirst << 8 << 0 << false;
+    QTest::newRow("for sure, whatever the feed's order")
+        << "Sixers 245/3 (40 ov)" << Order::WicketsFirst << 245 << 3 << false;
+}
+
+void TestScoreReading::orderFromTheFeed()
+{
+    QFETCH(QString, text);
+    QFETCH(Feed::ScoreOrder, feedOrder);
+    QFETCH(int, runs);
+    QFETCH(int, wickets);
+    QFETCH(bool, orderUnknown);
+    const Feed::ScoreReading reading = Feed::readScore(text, feedOrder);
+    QVERIFY(!reading.scores.empty());
+    const Feed::Innings &innings = reading.scores.front().innings.front();
+    QCOMPARE(innings.runs, runs);
+    QCOMPARE(innings.wickets, wickets);
+    QCOMPARE(innings.orderUnknown, orderUnknown);
 }
 
 QTEST_APPLESS_MAIN(TestScoreReading)

@@ -1,6 +1,7 @@
 #include "desktop/scorenotices.h"
 
 #include "feed/feedmodel.h"
+#include "feed/matchsides.h"
 #include "texts/texts.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,11 @@ Desktop::NotificationSource ourSource()
     const QString name = QStringLiteral("stumpticker");
     return { QGuiApplication::applicationDisplayName(), name, name,
         QStringLiteral("x-stumpticker.score"), Texts::notificationActionText };
+}
+
+Feed::WatchedMatch watched(const Feed::ShownMatch &match)
+{
+    return { Feed::matchIdentity(match.row, match.item), match.tail, match.row };
 }
 
 } // namespace
@@ -50,8 +56,7 @@ void ScoreNotices::setLevel(Feed::NotifyLevel level)
 
 bool ScoreNotices::tellsMoments() const
 {
-    return m_level == Feed::NotifyLevel::WicketsFiftiesResults
-        || m_level == Feed::NotifyLevel::ResultsOnly;
+    return m_level != Feed::NotifyLevel::Off;
 }
 
 void ScoreNotices::feedAddressChanged()
@@ -65,7 +70,7 @@ void ScoreNotices::userChose(const Feed::ShownMatch &match)
     m_watch.userChose(match);
     // Noted as it is now, to be compared with from the next load on, and not told.
     if (tellsMoments())
-        m_moments.loaded({ { match.row, match.tail } }, Feed::NotifyLevel::Off);
+        m_moments.noted(watched(match));
 }
 
 void ScoreNotices::loaded(const Feed::LoadOutcome &outcome)
@@ -77,16 +82,23 @@ void ScoreNotices::loaded(const Feed::LoadOutcome &outcome)
     if (tellsMoments()) {
         // The chosen match, when the load found it, and every followed team's: only these
         // matches' details are read.
-        std::vector<Feed::WatchedMatch> watched;
+        std::vector<Feed::WatchedMatch> matches;
         if (outcome.chosen)
-            watched.push_back({ outcome.chosen->row, outcome.chosen->tail });
+            matches.push_back(watched(*outcome.chosen));
         for (const Feed::ShownMatch &match : m_feed.followedMatches())
-            watched.push_back({ match.row, match.tail });
+            matches.push_back(watched(match));
         // Followed while the window is in front too, so that nothing in view is told later.
-        const std::vector<Feed::Moment> moments = m_moments.loaded(watched, m_level);
+        const std::vector<Feed::Moment> moments = m_moments.loaded(matches, m_level);
+        // Every change of the chosen match is told above, as the details show it.
+        const auto toldAbove = [&](const Feed::Moment &moment) {
+            return m_level == Feed::NotifyLevel::EveryChange && outcome.chosen
+                && moment.key == matches.front().key;
+        };
         if (!inView) {
-            for (const Feed::Moment &moment : moments)
-                m_notifier.notify(moment.summary, moment.body, moment.key);
+            for (const Feed::Moment &moment : moments) {
+                if (!toldAbove(moment))
+                    m_notifier.notify(moment.summary, moment.body, moment.key);
+            }
         }
     }
     m_loadedOnce = true;

@@ -17,11 +17,11 @@ class FeedModel;
 namespace Desktop {
 
 // Tells the desktop of the watched matches while the window is out of view, at the level the
-// user chose: every change of the chosen match's score, or the moments (wickets, fifties,
-// innings' ends, results, or results only) of the chosen match and of every followed team's
-// match, each match with a bubble of its own. Follows the feed's loads and the user's
-// choices, and sends desktop notifications whose action brings the window back. Off, the
-// session bus is never touched.
+// user chose: every change, or the moments (wickets, fifties, innings' ends, results, or
+// results only), of the chosen match and of every followed team's match, each match with a
+// bubble of its own. A match is known from load to load by who plays and its feed item. Follows the
+// feed's loads and the user's choices, and sends desktop notifications whose action brings the
+// window back. Off, the session bus is never touched.
 class ScoreNotices : public QObject
 {
     Q_OBJECT
@@ -49,7 +49,7 @@ signals:
     void availabilityChanged();
 
 private:
-    // The level tells of moments rather than of every change.
+    // The level tells of something: the watched matches are followed.
     bool tellsMoments() const;
     void loaded(const Feed::LoadOutcome &outcome);
     void userChose(const Feed::ShownMatch &match);
@@ -60,8 +60,8 @@ private:
     Feed::NotifyLevel m_level = Feed::NotifyLevel::Off;
     // Every change of the chosen match.
     ScoreWatch m_watch;
-    // The moments of the chosen match and the followed teams' matches, followed only while
-    // the level tells of them.
+    // The chosen match and the followed teams' matches, followed only while the level tells
+    // of them; every change of the chosen match is m_watch's.
     Feed::Moments m_moments;
     Notifier m_notifier;
     bool m_loadedOnce = false;

@@ -1,5 +1,7 @@
 #include "desktop/scorewatch.h"
 
+#include "feed/matchsides.h"
+
 #include <utility>
 
 namespace Desktop {
@@ -8,8 +10,11 @@ std::optional<ShownMatch> ScoreWatch::loadEnded(
     const std::optional<ShownMatch> &chosen, bool windowActive)
 {
     const std::optional<ShownMatch> before = std::exchange(m_seen, chosen);
-    if (!m_enabled || windowActive || !chosen || !before || before->row != chosen->row
-        || before->tail == chosen->tail)
+    // The same match by who plays and its feed item, whatever score its row carries.
+    if (!m_enabled || windowActive || !chosen || !before
+        || Feed::matchIdentity(before->row, before->item)
+            != Feed::matchIdentity(chosen->row, chosen->item)
+        || (before->row == chosen->row && before->tail == chosen->tail))
         return std::nullopt;
     return chosen;
 }

@@ -9,11 +9,11 @@ namespace Desktop {
 using Feed::ShownMatch;
 
 // Decides when the chosen match's score has changed enough to tell the desktop: a load
-// listed the feed, selected the match the selection follows, and shows another tail for it
-// than the details showed before, while the window is not the one in front. A change is only
-// a change against something seen: the first load, a failed load, the user's own choice and
-// a new feed address each start the comparison afresh. Off, it still follows the loads, so
-// that switching on never reports a change from long ago.
+// listed the feed, selected the match the selection follows (the same sides and feed item),
+// and shows another row or tail for it than the details showed before, while the window is not the
+// one in front. A change is only a change against something seen: the first load, a failed load,
+// the user's own choice and a new feed address each start the comparison afresh. Off, it still
+// follows the loads, so that switching on never reports a change from long ago.
 class ScoreWatch
 {
 public:

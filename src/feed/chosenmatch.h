@@ -38,6 +38,8 @@ struct ShownMatch
 {
     QString row;
     QString tail;
+    // Its feed item's own id, else its link; empty where the item has neither.
+    QString item = {};
 
     bool operator==(const ShownMatch &) const = default;
 };

@@ -186,7 +186,8 @@ std::optional<ShownMatch> FeedModel::matchAt(qsizetype row) const
 {
     if (!m_matches || row < 0 || row >= m_rows.size())
         return std::nullopt;
-    return ShownMatch { m_rows.at(row), (*m_matches)[static_cast<std::size_t>(row)].tail() };
+    const Match &match = (*m_matches)[static_cast<std::size_t>(row)];
+    return ShownMatch { m_rows.at(row), match.tail(), match.item() };
 }
 
 bool FeedModel::showMatch(qsizetype row)

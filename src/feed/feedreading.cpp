@@ -187,6 +187,18 @@ public:
         return detailTail(rssDescription(items.item(match).child("description", ns), markup));
     }
 
+    QString item(qsizetype match) const override
+    {
+        const Xml::Node node = items.item(match);
+        for (const QByteArrayView name : { "guid", "link" }) {
+            const Xml::Node child = node.child(name, ns);
+            if (const QString text = child.isNull() ? QString() : child.text().trimmed();
+                !text.isEmpty())
+                return text;
+        }
+        return {};
+    }
+
     const Xml::NodeList items;
     const QByteArray ns;
 };
@@ -253,6 +265,16 @@ public:
             summary.isEmpty() ? atomText(entry.child("content", ns), atom03, markup) : summary);
     }
 
+    QString item(qsizetype match) const override
+    {
+        const Xml::Node entry = entries.item(match);
+        const Xml::Node id = entry.child("id", ns);
+        if (const QString text = id.isNull() ? QString() : id.text().trimmed(); !text.isEmpty())
+            return text;
+        const Xml::Node link = entry.child("link", ns);
+        return link.isNull() ? QString() : link.attribute(QStringLiteral("href")).trimmed();
+    }
+
     const Xml::NodeList entries;
     const QByteArray ns;
     const bool atom03;
@@ -295,6 +317,17 @@ public:
                 return detailTail(details);
         }
         return {};
+    }
+
+    QString item(qsizetype match) const override
+    {
+        const QJsonObject item = items.at(match).toObject();
+        const QJsonValue id = item.value(QLatin1StringView("id"));
+        if (id.isString() && !id.toString().trimmed().isEmpty())
+            return id.toString().trimmed();
+        if (id.isDouble())
+            return QString::number(id.toDouble(), 'g', 17);
+        return item.value(QLatin1StringView("url")).toString().trimmed();
     }
 
     const QJsonArray items;

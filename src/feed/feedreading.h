@@ -18,6 +18,8 @@ public:
     virtual ~MatchDetails() = default;
     // The details of the match at that index, as Match::tail gives them.
     virtual QString tail(qsizetype match) const = 0;
+    // The item's own id, else its link, as Match::item gives them.
+    virtual QString item(qsizetype match) const = 0;
 };
 
 // One match as the window lists it. Its details are read only when asked for: the window shows
@@ -36,6 +38,9 @@ public:
     const QString &row() const { return m_row; }
     // The details after the header: the description after its first "-".
     QString tail() const { return m_details->tail(m_index); }
+    // Its feed item's id (an RSS guid, an Atom or JSON Feed id), else its link, as written;
+    // empty where it has neither. Read only when asked for, as the details are.
+    QString item() const { return m_details->item(m_index); }
 
 private:
     QString m_row;

@@ -13,22 +13,30 @@ namespace {
 constexpr auto caseless
     = QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
 
-// One innings' score, and what is written right after it: declared or all out, then overs.
-// The number stands alone: nothing of a date, a time, a rank, a thousands group or a word
-// such as "T20" or "1st" touches it.
+// One innings' score, and what is written right after it: declared or all out, a follow-on,
+// then overs, or the balls a batter faced. The number stands alone: nothing of a date, a time,
+// a rank, a thousands group or a word such as "T20" or "1st" touches it. Every part is of
+// bounded length or ends at the next parenthesis, so the pattern costs time in proportion to
+// the text.
 const QRegularExpression &inningsPattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral(R"((?<![\p{L}\p{N}_/.:#$£€₹,\-]))"
-                       R"((?<runs>[0-9]{1,4})(?:/(?<wickets>[0-9]{1,2}))?)"
+        QStringLiteral(R"((?<![\p{L}\p{N}_/.:#$£€₹,\-*]))"
+                       R"((?<first>[0-9]{1,4}))"
+                       R"((?:(?<sep>/|-|[ \t]+(?i:for)[ \t]+)(?<second>[0-9]{1,4}))?)"
+                       R"((?<star>\*)?)"
                        R"((?!\p{N}|[/:.,\-]\p{N}))"
                        R"((?:(?<d>[dD])(?![\p{L}\p{N}_])|(?![\p{L}\p{N}_])))"
                        R"((?:\s*(?<dec>(?i:dec(?:l(?:ared)?)?))\b\.?)"
                        R"(|\s+(?<allOut>(?i:all[\s-]*out))\b)?)"
+                       R"((?:\s*\(\s*(?<fo1>(?i:f/o))\s*\))?)"
                        R"((?:\s*\(\s*(?<overs>[0-9]{1,3})(?:\.(?<balls>[0-5]))?)"
-                       R"((?:\s*/\s*[0-9]{1,3})?\s*(?i:ov(?:er)?s?\.?)?\s*(?:[,;][^()]*)?\))"
+                       R"((?<limit>\s*/\s*[0-9]{1,3})?\s*(?<ov>(?i:ov(?:er)?s?\.?))?\s*)"
+                       R"((?:[,;][^()]*)?\))"
+                       R"(|\s*\(\s*(?<faced>[0-9]{1,3})\s*(?i:b|balls?)\b[^()]*\))"
                        R"(|\s+(?i:in)\s+(?<inOvers>[0-9]{1,3})(?:\.(?<inBalls>[0-5]))?)"
-                       R"(\s*(?i:ov(?:er)?s?)\b)?)"),
+                       R"(\s*(?i:ov(?:er)?s?)\b)?)"
+                       R"((?:\s*\(\s*(?<fo2>(?i:f/o))\s*\))?)"),
         QRegularExpression::UseUnicodePropertiesOption);
     return pattern;
 }
@@ -40,17 +48,8 @@ const QRegularExpression &inningsJoint()
     return pattern;
 }
 
-// What ends the words that may name a team: "v", a spaced dash, punctuation, a line break.
-const QRegularExpression &teamSeparator()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(\s(?:v|vs|versus)\.?\s|\s[-–—]+\s|[-–—]{2,}|[,;:|()\[\]{}•·\r\n\t])"),
-        caseless);
-    return pattern;
-}
-
-// A word of a team's name: capitalised ("India", "IND", "St.") or a number ("Under 19").
-const QRegularExpression &teamWord()
+// A word of a name: capitalised ("India", "IND", "St.") or a number ("Under 19").
+const QRegularExpression &nameWord()
 {
     static const QRegularExpression pattern(
         QStringLiteral(R"(^[\p{Lu}\p{N}][\p{L}\p{M}\p{N}'’.\-]*$)"),
@@ -73,20 +72,20 @@ bool inList(QStringView word, const auto &list)
 }
 
 // Words after which a number is something else than a score: "Day 2", "No. 1", "Test 3",
-// "2 of 5", "Over 42", "Sat 14/12".
+// "2 of 5", "Over 42", "Sat 14/12", "Starts 5/12".
 bool countsSomethingElse(QStringView word)
 {
-    static constexpr auto words = std::to_array<QStringView>(
-        { u"day", u"days", u"match", u"matches", u"game", u"games", u"test", u"tests", u"odi",
-            u"odis", u"t20", u"t20i", u"round", u"group", u"pool", u"no", u"nos", u"number",
-            u"rank", u"ranked", u"over", u"overs", u"ov", u"session", u"week", u"page", u"part",
-            u"of", u"top", u"under", u"best", u"ball", u"balls", u"season", u"year", u"edition",
-            u"seed", u"target", u"need", u"needs", u"lead", u"leads", u"trail", u"trails", u"by",
-            u"from", u"since", u"until", u"rr", u"crr", u"mon", u"monday", u"tue", u"tuesday",
-            u"wed", u"wednesday", u"thu", u"thursday", u"fri", u"friday", u"sat", u"saturday",
-            u"sun", u"sunday", u"jan", u"january", u"feb", u"february", u"mar", u"march", u"apr",
-            u"april", u"may", u"jun", u"june", u"jul", u"july", u"aug", u"august", u"sep", u"sept",
-            u"september", u"oct", u"october", u"nov", u"november", u"dec", u"december" });
+    static constexpr auto words = std::to_array<QStringView>({ u"day", u"days", u"match",
+        u"matches", u"game", u"games", u"test", u"tests", u"odi", u"odis", u"t20", u"t20i",
+        u"round", u"group", u"pool", u"no", u"nos", u"number", u"rank", u"ranked", u"over",
+        u"overs", u"ov", u"session", u"week", u"page", u"part", u"of", u"top", u"under", u"best",
+        u"ball", u"balls", u"season", u"year", u"edition", u"seed", u"target", u"need", u"needs",
+        u"lead", u"leads", u"trail", u"trails", u"by", u"from", u"since", u"until", u"rr", u"crr",
+        u"series", u"starts", u"start", u"started", u"on", u"at", u"mon", u"monday", u"tue",
+        u"tuesday", u"wed", u"wednesday", u"thu", u"thursday", u"fri", u"friday", u"sat",
+        u"saturday", u"sun", u"sunday", u"jan", u"january", u"feb", u"february", u"mar", u"march",
+        u"apr", u"april", u"may", u"jun", u"june", u"jul", u"july", u"aug", u"august", u"sep",
+        u"sept", u"september", u"oct", u"october", u"nov", u"november", u"dec", u"december" });
     return inList(word, words);
 }
 
@@ -100,41 +99,76 @@ bool isStatusWord(QStringView word)
     return inList(word, words) || countsSomethingElse(word);
 }
 
+// The most characters looked at before a number for the word before it or a name: a team's
+// name is a few words, and looking no further keeps the reading linear in the text.
+constexpr qsizetype lookBack = 96;
+// The most words a name may have.
+constexpr qsizetype nameWords = 6;
+
 // The last word before position end, when only spaces stand between them.
 QStringView wordBefore(QStringView text, qsizetype end)
 {
+    const qsizetype limit = std::max<qsizetype>(0, end - lookBack);
     qsizetype wordEnd = end;
-    while (wordEnd > 0 && text[wordEnd - 1].isSpace())
+    while (wordEnd > limit && text[wordEnd - 1].isSpace())
         --wordEnd;
     qsizetype start = wordEnd;
-    while (start > 0 && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'.'))
+    while (start > limit && (text[start - 1].isLetterOrNumber() || text[start - 1] == u'.'))
         --start;
     return text.sliced(start, wordEnd - start);
 }
 
-// The team named right before a score, from the words between the last separator and it:
-// only capitalised words, numbers and connectors, without the state of play before them.
-std::optional<QString> teamBefore(QStringView text, qsizetype from, qsizetype scoreStart)
+// Characters that end the words that may name a team or a batter.
+bool isSeparator(QChar c)
 {
-    const QStringView prefix = text.sliced(from, scoreStart - from);
-    if (prefix.isEmpty() || !prefix.back().isSpace())
+    static constexpr QStringView separators = u",;:|()[]{}•·\r\n\t";
+    return separators.contains(c);
+}
+
+// Words that stand between two sides: "v", "vs", "vs.", "versus", a dash.
+bool isSideSeparator(QStringView word)
+{
+    static constexpr auto words
+        = std::to_array<QStringView>({ u"v", u"v.", u"vs", u"vs.", u"versus" });
+    if (std::all_of(
+            word.begin(), word.end(), [](QChar c) { return c == u'-' || c == u'–' || c == u'—'; }))
+        return true;
+    return std::any_of(words.begin(), words.end(),
+        [word](QStringView listed) { return word.compare(listed, Qt::CaseInsensitive) == 0; });
+}
+
+// The name written right before a number at end, after from (where the previous score
+// ended): the capitalised words, numbers and connectors back to a separator, without the
+// state of play before them. Only the few words a name may have are looked at.
+std::optional<QString> nameBefore(QStringView text, qsizetype from, qsizetype end)
+{
+    if (end <= from || !text[end - 1].isSpace())
         return std::nullopt;
-    qsizetype cut = 0;
-    QRegularExpressionMatchIterator separators = teamSeparator().globalMatch(prefix);
-    while (separators.hasNext())
-        cut = separators.next().capturedEnd();
-    static const QRegularExpression space(QStringLiteral(R"(\s+)"));
-    QStringList words = prefix.sliced(cut).toString().split(space, Qt::SkipEmptyParts);
-    qsizetype first = words.size();
-    while (first > 0
-        && (teamWord().match(words.at(first - 1)).hasMatch() || isConnector(words.at(first - 1))))
-        --first;
-    words = words.sliced(first);
+    const qsizetype limit = std::max(from, end - lookBack);
+    QStringList words;
+    qsizetype at = end;
+    while (words.size() <= nameWords) {
+        while (at > limit && text[at - 1].isSpace() && !isSeparator(text[at - 1]))
+            --at;
+        qsizetype start = at;
+        while (start > limit && !text[start - 1].isSpace() && !isSeparator(text[start - 1]))
+            --start;
+        if (start == at)
+            break;
+        const QStringView word = text.sliced(start, at - start);
+        if (isSideSeparator(word) || (!nameWord().match(word).hasMatch() && !isConnector(word)))
+            break;
+        words.prepend(word.toString());
+        at = start;
+        // Cut short by the look-back, the words may be the end of a longer run.
+        if (start == limit && limit > from)
+            return std::nullopt;
+    }
     while (!words.isEmpty()
         && (isConnector(words.front()) || words.front().front().isNumber()
             || isStatusWord(words.front())))
         words.removeFirst();
-    if (words.isEmpty() || words.size() > 6 || isConnector(words.back()))
+    if (words.isEmpty() || words.size() > nameWords || isConnector(words.back()))
         return std::nullopt;
     return words.join(u' ');
 }
@@ -146,47 +180,105 @@ struct ReadInnings
     Innings innings;
     // Written with its wickets, "245/6", rather than a bare number.
     bool withWickets = false;
-    // Followed by what only a score is: declared, all out, overs.
+    // Followed by what only a score is: declared, all out, a follow-on, overs.
     bool marked = false;
+    // The order this one score shows for sure; unknown where either reads the same.
+    ScoreOrder shows = ScoreOrder::Unknown;
+    // A batter's runs and balls rather than a team's innings.
+    std::optional<BatterScore> batter;
 };
 
-std::optional<ReadInnings> readInnings(QStringView text, const QRegularExpressionMatch &match)
+// Runs and wickets from the two numbers of "a/b": the larger than ten is the runs, and two of
+// ten or fewer could be either.
+std::optional<ReadInnings> readPair(int first, int second, bool slash)
 {
-    const QStringView runs = match.capturedView(u"runs");
-    const QStringView wickets = match.capturedView(u"wickets");
-    // A leading zero is a date's or a time's: "05/06".
-    if ((runs.size() > 1 && runs.front() == u'0')
-        || (wickets.size() > 1 && wickets.front() == u'0'))
-        return std::nullopt;
     ReadInnings read;
-    read.start = match.capturedStart();
-    read.end = match.capturedEnd();
-    read.innings.runs = runs.toInt();
-    if (!wickets.isEmpty()) {
-        const int fallen = wickets.toInt();
-        if (fallen > 10)
+    if (second <= 10 && (first > 10 || first == second)) {
+        read.innings.runs = first;
+        read.innings.wickets = second;
+        read.shows = first == second ? ScoreOrder::Unknown : ScoreOrder::RunsFirst;
+    } else if (!slash) {
+        // "245-6" and "245 for 6" are only ever written runs first.
+        if (second > 10)
             return std::nullopt;
-        read.innings.wickets = fallen;
-        read.withWickets = true;
-    }
-    if (countsSomethingElse(wordBefore(text, read.start)))
+        read.innings.runs = first;
+        read.innings.wickets = second;
+        read.shows = ScoreOrder::RunsFirst;
+    } else if (first <= 10 && second > 10) {
+        read.innings.runs = second;
+        read.innings.wickets = first;
+        read.innings.wicketsFirst = true;
+        read.shows = ScoreOrder::WicketsFirst;
+    } else if (first <= 10 && second <= 10) {
+        read.innings.runs = first;
+        read.innings.wickets = second;
+        read.innings.orderUnknown = true;
+    } else {
         return std::nullopt;
-    read.innings.declared = match.hasCaptured(u"d") || match.hasCaptured(u"dec");
-    // A declaration always gives its wickets; "2d" and "14 Dec" are an age and a date.
-    if (read.innings.declared && !read.withWickets)
-        return std::nullopt;
-    read.innings.allOut = match.hasCaptured(u"allOut");
-    const bool inParentheses = match.hasCaptured(u"overs");
-    if (inParentheses || match.hasCaptured(u"inOvers")) {
-        const QStringView overs = match.capturedView(inParentheses ? u"overs" : u"inOvers");
-        const QStringView balls = match.capturedView(inParentheses ? u"balls" : u"inBalls");
-        read.innings.overs = Overs { overs.toInt(), balls.isEmpty() ? 0 : balls.toInt() };
     }
-    read.marked = read.innings.declared || read.innings.allOut || read.innings.overs;
+    read.withWickets = true;
     return read;
 }
 
-// A team's innings, written one after another with "&" between them.
+std::optional<ReadInnings> readInnings(QStringView text, const QRegularExpressionMatch &match)
+{
+    const QStringView first = match.capturedView(u"first");
+    const QStringView second = match.capturedView(u"second");
+    // A leading zero is a date's or a time's: "05/06".
+    if ((first.size() > 1 && first.front() == u'0')
+        || (second.size() > 1 && second.front() == u'0'))
+        return std::nullopt;
+    if (countsSomethingElse(wordBefore(text, match.capturedStart())))
+        return std::nullopt;
+    const bool hasOvers = match.hasCaptured(u"overs");
+    // "(40)": no overs, which are written with balls, a limit or "ov", but a batter's balls.
+    const bool ballsInParentheses = hasOvers && !match.hasCaptured(u"balls")
+        && !match.hasCaptured(u"limit") && !match.hasCaptured(u"ov");
+    const bool isBatter
+        = match.hasCaptured(u"star") || match.hasCaptured(u"faced") || ballsInParentheses;
+    std::optional<ReadInnings> read;
+    if (isBatter) {
+        if (!second.isEmpty() || match.hasCaptured(u"d") || match.hasCaptured(u"dec")
+            || match.hasCaptured(u"allOut") || match.hasCaptured(u"inOvers"))
+            return std::nullopt;
+        read.emplace();
+        BatterScore batter;
+        batter.runs = first.toInt();
+        batter.notOut = match.hasCaptured(u"star");
+        if (match.hasCaptured(u"faced"))
+            batter.balls = match.capturedView(u"faced").toInt();
+        else if (ballsInParentheses)
+            batter.balls = match.capturedView(u"overs").toInt();
+        read->batter = batter;
+    } else if (!second.isEmpty()) {
+        read = readPair(first.toInt(), second.toInt(), match.capturedView(u"sep") == u"/");
+        if (!read)
+            return std::nullopt;
+    } else {
+        read.emplace();
+        read->innings.runs = first.toInt();
+    }
+    read->start = match.capturedStart();
+    read->end = match.capturedEnd();
+    if (read->batter)
+        return read;
+    Innings &innings = read->innings;
+    innings.declared = match.hasCaptured(u"d") || match.hasCaptured(u"dec");
+    // A declaration always gives its wickets; "2d" and "14 Dec" are an age and a date.
+    if (innings.declared && !read->withWickets)
+        return std::nullopt;
+    innings.allOut = match.hasCaptured(u"allOut");
+    innings.followOn = match.hasCaptured(u"fo1") || match.hasCaptured(u"fo2");
+    if (hasOvers || match.hasCaptured(u"inOvers")) {
+        const QStringView overs = match.capturedView(hasOvers ? u"overs" : u"inOvers");
+        const QStringView balls = match.capturedView(hasOvers ? u"balls" : u"inBalls");
+        innings.overs = Overs { overs.toInt(), balls.isEmpty() ? 0 : balls.toInt() };
+    }
+    read->marked = innings.declared || innings.allOut || innings.followOn || innings.overs;
+    return read;
+}
+
+// A team's innings, written one after another with "&" between them; or one batter.
 struct InningsGroup
 {
     std::vector<ReadInnings> innings;
@@ -214,17 +306,32 @@ std::vector<InningsGroup> inningsGroups(QStringView text)
         const std::optional<ReadInnings> read = readInnings(text, matches.next());
         if (!read)
             continue;
-        const bool joined = !groups.empty()
-            && inningsJoint()
-                   .match(text.sliced(groups.back().innings.back().end,
-                       read->start - groups.back().innings.back().end))
-                   .hasMatch();
-        if (joined)
+        const auto joins = [&] {
+            if (groups.empty() || read->batter || groups.back().innings.back().batter)
+                return false;
+            const qsizetype end = groups.back().innings.back().end;
+            return inningsJoint().match(text.sliced(end, read->start - end)).hasMatch();
+        };
+        if (joins())
             groups.back().innings.push_back(*read);
         else
             groups.push_back(InningsGroup { { *read } });
     }
     return groups;
+}
+
+// The one order that the text's scores show, when they show one.
+ScoreOrder orderShown(const std::vector<const ReadInnings *> &read)
+{
+    ScoreOrder shown = ScoreOrder::Unknown;
+    for (const ReadInnings *one : read) {
+        if (one->shows == ScoreOrder::Unknown)
+            continue;
+        if (shown != ScoreOrder::Unknown && shown != one->shows)
+            return ScoreOrder::Unknown;
+        shown = one->shows;
+    }
+    return shown;
 }
 
 // Where a result may be written: a word that one of them holds.
@@ -255,8 +362,8 @@ const std::array<ResultPattern, 5> &resultPatterns()
     static const std::array<ResultPattern, 5> patterns { {
         { ResultKind::Won,
             QRegularExpression(
-                QStringLiteral(
-                    R"(^(?!.*\b(?:toss|series|trophy|cup|title)\s+won\b).*\bwon\s+by\b)"),
+                QStringLiteral(R"(^(?!.*\b(?:toss|series|trophy|cup|title)\s+won\b).*\bwon\s+by\b)"
+                               R"(|\bwon\s+(?:the\s+)?super\s+over\b)"),
                 caseless) },
         { ResultKind::Drawn,
             QRegularExpression(
@@ -312,8 +419,10 @@ QString Overs::text() const
 QString Innings::text() const
 {
     QString written = QString::number(runs);
-    if (wickets)
-        written += u'/' + QString::number(*wickets);
+    if (wickets) {
+        written = wicketsFirst ? QString::number(*wickets) + u'/' + written
+                               : written + u'/' + QString::number(*wickets);
+    }
     if (declared)
         written += u'd';
     else if (allOut)
@@ -333,23 +442,65 @@ QString TeamScore::text() const
     return written.join(u' ');
 }
 
-ScoreReading readScore(const QString &text)
+QString BatterScore::text() const
+{
+    QString written = name + u' ' + QString::number(runs);
+    if (notOut)
+        written += u'*';
+    if (balls)
+        written += QStringLiteral(" (%1)").arg(*balls);
+    return written;
+}
+
+ScoreReading readScore(const QString &text, ScoreOrder feedOrder)
 {
     ScoreReading reading;
-    qsizetype teamFrom = 0;
-    for (const InningsGroup &group : inningsGroups(text)) {
+    qsizetype nameFrom = 0;
+    std::vector<const ReadInnings *> read;
+    const std::vector<InningsGroup> groups = inningsGroups(text);
+    for (const InningsGroup &group : groups) {
+        const ReadInnings &first = group.innings.front();
+        if (first.batter) {
+            if (std::optional<QString> name = nameBefore(text, nameFrom, first.start)) {
+                reading.batters.push_back(*first.batter);
+                reading.batters.back().name = std::move(*name);
+                nameFrom = first.end;
+            }
+            continue;
+        }
         // A lone bare number is no score with or without a team: the team is not looked for.
         if (!group.isScore(true))
             continue;
-        std::optional<QString> team = teamBefore(text, teamFrom, group.innings.front().start);
+        std::optional<QString> team = nameBefore(text, nameFrom, first.start);
         if (!group.isScore(team.has_value()))
             continue;
         TeamScore score { std::move(team), {} };
-        for (const ReadInnings &read : group.innings)
-            score.innings.push_back(read.innings);
+        for (const ReadInnings &one : group.innings) {
+            score.innings.push_back(one.innings);
+            read.push_back(&one);
+        }
         reading.scores.push_back(std::move(score));
-        teamFrom = group.innings.back().end;
+        nameFrom = group.innings.back().end;
     }
+    reading.order = orderShown(read);
+    const ScoreOrder order = reading.order != ScoreOrder::Unknown ? reading.order : feedOrder;
+    if (order != ScoreOrder::Unknown) {
+        for (TeamScore &score : reading.scores) {
+            for (Innings &innings : score.innings) {
+                if (!innings.orderUnknown)
+                    continue;
+                innings.orderUnknown = false;
+                if (order == ScoreOrder::WicketsFirst) {
+                    std::swap(innings.runs, *innings.wickets);
+                    innings.wicketsFirst = true;
+                }
+            }
+        }
+    }
+    static const QRegularExpression target(QStringLiteral(R"(\btarget:?\s+([0-9]{1,4})\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch found = target.match(text); found.hasMatch())
+        reading.target = found.capturedView(1).toInt();
     reading.result = readResult(text);
     return reading;
 }

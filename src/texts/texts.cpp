@@ -163,4 +163,13 @@ QString resultMoment(const QString &result)
     return QCoreApplication::translate("Texts", "Result: %1").arg(result);
 }
 
+QString batterMilestoneMoment(int runs, const QString &batter)
+{
+    if (runs == 50)
+        return QStringLiteral("Fifty: %1").arg(batter);
+    if (runs == 100)
+        return QStringLiteral("Hundred: %1").arg(batter);
+    return QStringLiteral("%1 runs: %2").arg(runs).arg(batter);
+}
+
 } // namespace Texts

@@ -254,5 +254,7 @@ QString milestoneMoment(int runs, const QString &score);
 QString inningsOverMoment(const QString &score);
 QString newInningsMoment(const QString &score);
 QString resultMoment(const QString &result);
+// A batter's score ("Khalid 50* (38)") on reaching 50, 100 or a later multiple of 50.
+QString batterMilestoneMoment(int runs, const QString &batter);
 
 } // namespace Texts
