@@ -120,6 +120,15 @@ inline const QString notifySettingNotSavedShort
     = QStringLiteral("%1: notifications switched for this run only");
 inline const QString settingsNotUsedShort = QStringLiteral("%1: settings not read, defaults used");
 
+// The ticker strip along the screen's edge: its window's title and its menu entries.
+inline const QString tickerStripTitle = QStringLiteral("Stumpticker Ticker");
+inline const QString menuTickerStrip = QStringLiteral("Ticker Strip");
+inline const QString menuTickerOff = QStringLiteral("Off");
+inline const QString menuTickerTop = QStringLiteral("Top of Screen");
+inline const QString menuTickerBottom = QStringLiteral("Bottom of Screen");
+inline const QString menuTickerScroll = QStringLiteral("Scroll");
+inline const QString menuTickerStep = QStringLiteral("Step");
+
 // A web page that announces its feed: the progress line while the feed it names loads, and
 // after that load; the About box's line on the feed in use.
 inline QString feedFoundBanner(const QString &feed)
