@@ -22,12 +22,12 @@ using Ui::TickerEntry;
 Q_DECLARE_METATYPE(std::vector<TickerEntry>)
 
 namespace QTest {
-template <>
-char *toString(const std::vector<TickerEntry> &entries)
+template <> char *toString(const std::vector<TickerEntry> &entries)
 {
     QStringList texts;
     for (const TickerEntry &e : entries)
-        texts.append(QStringLiteral("%1 [%2] %3%4")
+        texts.append(
+            QStringLiteral("%1 [%2] %3%4")
                 .arg(e.row)
                 .arg(e.name, e.text, e.standsOut ? QStringLiteral(" (stands out)") : QString()));
     return qstrdup(texts.join(QStringLiteral(" | ")).toUtf8().constData());
@@ -134,7 +134,8 @@ void TestTickerStrip::scoreLine_data()
     QTest::newRow("no score: the first line")
         << "\n  South Africa v New Zealand - Stumps - Day 1\nSecond line"
         << "South Africa v New Zealand - Stumps - Day 1";
-    QTest::newRow("nothing") << "" << "";
+    QTest::newRow("nothing") << ""
+                             << "";
 }
 
 void TestTickerStrip::scoreLine()
@@ -270,12 +271,11 @@ void TestTickerStrip::timersOnlyWhileMoving_data()
     QTest::addColumn<int>("fontPixels");
     QTest::addColumn<bool>("scrolling");
     QTest::addColumn<bool>("stepping");
-    QTest::newRow("scrolling a long text") << "three.xml" << TickerMotion::Scroll << 40 << true
-                                           << false;
-    QTest::newRow("a text that fits") << "three.xml" << TickerMotion::Scroll << 4 << false
-                                      << false;
-    QTest::newRow("one line of progress") << "not-rss.xml" << TickerMotion::Scroll << 10
-                                          << false << false;
+    QTest::newRow("scrolling a long text")
+        << "three.xml" << TickerMotion::Scroll << 40 << true << false;
+    QTest::newRow("a text that fits") << "three.xml" << TickerMotion::Scroll << 4 << false << false;
+    QTest::newRow("one line of progress")
+        << "not-rss.xml" << TickerMotion::Scroll << 10 << false << false;
     QTest::newRow("stepping") << "three.xml" << TickerMotion::Step << 40 << false << true;
     QTest::newRow("stepping through one match")
         << "one.xml" << TickerMotion::Step << 40 << false << false;
@@ -436,7 +436,8 @@ void TestTickerStrip::readAsOneTextAtLoads()
     s.after(1000);
     QCOMPARE(s.spoken(), spoken);
     QVERIFY(s.load(QStringLiteral("three-reordered.xml")));
-    QVERIFY(s.spoken().startsWith(QStringLiteral("england v Pakistan: England won by 3 wickets; ")));
+    QVERIFY(
+        s.spoken().startsWith(QStringLiteral("england v Pakistan: England won by 3 wickets; ")));
     s.server.serve(feedPath, "down", 500, "text/plain");
     QVERIFY(s.reload());
     QCOMPARE(s.spoken(), Texts::unavailableBanner.simplified());

@@ -44,6 +44,7 @@ TickerStrip::TickerStrip(const Feed::FeedModel &feed)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(false);
     setClock(nullptr);
+    measureFont();
 
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_frameTimer, &QTimer::timeout, this, &TickerStrip::frame);
@@ -104,24 +105,17 @@ void TickerStrip::loaded(const Feed::LoadOutcome &)
     readFeed();
 }
 
-int TickerStrip::padding() const
+void TickerStrip::measureFont()
 {
-    return std::max(2, fontMetrics().height() / 5);
-}
-
-int TickerStrip::lineHeight() const
-{
-    return fontMetrics().height() + 2 * padding();
-}
-
-int TickerStrip::gap() const
-{
-    return fontMetrics().horizontalAdvance(QStringLiteral("\u2003\u2022\u2003"));
+    const QFontMetrics metrics = fontMetrics();
+    m_padding = std::max(2, metrics.height() / 5);
+    m_lineHeight = metrics.height() + 2 * m_padding;
+    m_gap = metrics.horizontalAdvance(QStringLiteral("\u2003\u2022\u2003"));
 }
 
 bool TickerStrip::fits() const
 {
-    return m_round - gap() <= width();
+    return m_round - m_gap <= width();
 }
 
 void TickerStrip::readFeed()
@@ -146,9 +140,8 @@ void TickerStrip::readFeed()
         if (!anchor && across)
             anchor = { m_entries[*across].name, acrossX };
     }
-    const QString stepped = m_stepIndex < qsizetype(m_entries.size())
-        ? m_entries[m_stepIndex].name
-        : QString();
+    const QString stepped
+        = m_stepIndex < qsizetype(m_entries.size()) ? m_entries[m_stepIndex].name : QString();
 
     std::vector<TickerEntry> entries = tickerEntries(m_feed);
     const bool same = entries == m_entries;
@@ -177,10 +170,10 @@ void TickerStrip::layOut()
     m_spans.clear();
     int x = 0;
     for (const TickerEntry &entry : m_entries) {
-        const int width = (entry.standsOut ? bold : plain).horizontalAdvance(entry.text)
-            + 2 * padding();
+        const int width
+            = (entry.standsOut ? bold : plain).horizontalAdvance(entry.text) + 2 * m_padding;
         m_spans.push_back(Span { x, width });
-        x += width + gap();
+        x += width + m_gap;
     }
     m_round = x;
     drawRound();
@@ -189,10 +182,11 @@ void TickerStrip::layOut()
 void TickerStrip::drawRound()
 {
     m_drawn = QPixmap();
-    const qreal ratio = devicePixelRatioF();
+    m_ratio = devicePixelRatioF();
+    const qreal ratio = m_ratio;
     if (m_entries.empty() || m_round * ratio > keptRoundPixels)
         return;
-    m_drawn = QPixmap(QSize(std::lround(m_round * ratio), std::lround(lineHeight() * ratio)));
+    m_drawn = QPixmap(QSize(std::lround(m_round * ratio), std::lround(m_lineHeight * ratio)));
     m_drawn.setDevicePixelRatio(ratio);
     m_drawn.fill(palette().color(QPalette::Window));
     QPainter painter(&m_drawn);
@@ -202,11 +196,11 @@ void TickerStrip::drawRound()
 void TickerStrip::drawEntries(QPainter &painter, double origin, int left, int right) const
 {
     const QPalette &colours = palette();
-    const int height = lineHeight();
+    const int height = m_lineHeight;
     for (qsizetype i = 0; i < qsizetype(m_entries.size()); ++i) {
         const TickerEntry &entry = m_entries[i];
         const double x = origin + m_spans[i].start;
-        if (x > right || x + m_spans[i].width + gap() < left)
+        if (x > right || x + m_spans[i].width + m_gap < left)
             continue;
         const QRectF box(x, 0, m_spans[i].width, height);
         if (entry.standsOut) {
@@ -220,8 +214,8 @@ void TickerStrip::drawEntries(QPainter &painter, double origin, int left, int ri
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, entry.text);
         painter.setPen(colours.color(QPalette::PlaceholderText));
         painter.setFont(font());
-        painter.drawText(QRectF(box.right(), 0, gap(), height), Qt::AlignCenter,
-            QStringLiteral("\u2022"));
+        painter.drawText(
+            QRectF(box.right(), 0, m_gap, height), Qt::AlignCenter, QStringLiteral("\u2022"));
     }
 }
 
@@ -236,8 +230,8 @@ void TickerStrip::paintEvent(QPaintEvent *)
         const TickerEntry &entry = m_entries[m_stepIndex];
         if (entry.standsOut)
             painter.fillRect(box, palette().color(QPalette::Highlight));
-        painter.setPen(palette().color(
-            entry.standsOut ? QPalette::HighlightedText : QPalette::WindowText));
+        painter.setPen(
+            palette().color(entry.standsOut ? QPalette::HighlightedText : QPalette::WindowText));
         painter.setFont(entry.standsOut ? standingOut(font()) : font());
         painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, entry.text);
         return;
@@ -257,8 +251,7 @@ double TickerStrip::roundStart() const
     if (fits())
         return 0;
     // Whole device pixels: the text is copied, never resampled, as it moves.
-    const qreal ratio = devicePixelRatioF();
-    return -std::floor(m_offset * ratio) / ratio;
+    return -std::floor(m_offset * m_ratio) / m_ratio;
 }
 
 void TickerStrip::frame()
@@ -267,7 +260,12 @@ void TickerStrip::frame()
     if (m_movedAt && m_round > 0) {
         const double before = roundStart();
         m_offset = std::fmod(m_offset + scrollPace * double(now - *m_movedAt) / 1000.0, m_round);
-        if (roundStart() != before)
+        // Moved, not drawn again: on X11 the server moves the pixels it has, and only the
+        // column that comes into view is drawn and sent.
+        const double moved = roundStart() - before;
+        if (moved < 0 && moved > -width())
+            scroll(int(std::lround(moved)), 0);
+        else if (moved != 0)
             update();
     }
     m_movedAt = now;
@@ -310,12 +308,12 @@ QRect TickerStrip::entryRectAt(qsizetype index) const
     if (m_motion == Feed::TickerMotion::Step) {
         if (index != m_stepIndex)
             return {};
-        return QRect(0, 0, m_spans[index].width, lineHeight());
+        return QRect(0, 0, m_spans[index].width, m_lineHeight);
     }
     double x = roundStart() + m_spans[index].start;
     if (!fits() && x + m_spans[index].width <= 0)
         x += m_round;
-    const QRect box(int(std::floor(x)), 0, m_spans[index].width, lineHeight());
+    const QRect box(int(std::floor(x)), 0, m_spans[index].width, m_lineHeight);
     return box.intersects(rect()) ? box : QRect();
 }
 
@@ -391,7 +389,10 @@ void TickerStrip::hideEvent(QHideEvent *)
 void TickerStrip::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+    // A screen of another density draws the text anew too.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::ScreenChangeInternal) {
+        measureFont();
         layOut();
         placeOnScreen();
         update();
@@ -408,10 +409,10 @@ void TickerStrip::placeOnScreen()
     if (!on)
         return;
     const QRect screen = on->geometry();
-    const int height = lineHeight();
+    const int height = m_lineHeight;
     const bool top = m_place == Feed::TickerPlace::Top;
-    setGeometry(screen.left(), top ? screen.top() : screen.bottom() + 1 - height, screen.width(),
-        height);
+    setGeometry(
+        screen.left(), top ? screen.top() : screen.bottom() + 1 - height, screen.width(), height);
     if (isVisible())
         reserveScreenEdge(*this, !top);
     show();

@@ -71,7 +71,7 @@ public:
     bool isStepping() const { return m_stepTimer.isActive(); }
     bool isPaused() const { return m_paused; }
     // The strip's height on a screen: one line of its font with a little padding.
-    int lineHeight() const;
+    int lineHeight() const { return m_lineHeight; }
 
 signals:
     // A click on a match: the window shows it, as a click in its list does.
@@ -114,8 +114,8 @@ private:
     // The index of the entry at a point; -1 where there is none.
     qsizetype entryIndexAt(int x) const;
     QRect entryRectAt(qsizetype index) const;
-    int gap() const;
-    int padding() const;
+    // The font's measures, taken once a font: each frame asks for them.
+    void measureFont();
 
     const Feed::FeedModel &m_feed;
     Feed::TickerPlace m_place = Feed::TickerPlace::Off;
@@ -124,9 +124,15 @@ private:
     std::function<qint64()> m_clock;
     std::vector<TickerEntry> m_entries;
     std::vector<Span> m_spans;
+    int m_padding = 0;
+    int m_lineHeight = 0;
+    // Between two entries.
+    int m_gap = 0;
     // One round of the text and the gap after it, as wide as m_round.
     int m_round = 0;
     QPixmap m_drawn;
+    // The device pixels a logical one, as the round was drawn.
+    qreal m_ratio = 1;
     double m_offset = 0;
     // The clock's time of the frame that set m_offset.
     std::optional<qint64> m_movedAt;

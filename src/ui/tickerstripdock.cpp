@@ -35,8 +35,8 @@ template <std::size_t count>
 void setCardinals(xcb_connection_t *connection, xcb_window_t window, const char *property,
     xcb_atom_t type, const std::array<uint32_t, count> &values)
 {
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, property),
-        type, 32, static_cast<uint32_t>(count), values.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atom(connection, property), type,
+        32, static_cast<uint32_t>(count), values.data());
 }
 
 } // namespace
