@@ -1,14 +1,17 @@
 #include "feed/feedmodel.h"
 #include "texts/texts.h"
 #include "ui/tickerstrip.h"
+#include "ui/windowmenu.h"
 
 #include "httptestserver.h"
 #include "testdata.h"
 #include "testmain.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -119,6 +122,7 @@ private slots:
     void stepsOneMatchAtATime();
     void clicks();
     void readAsOneTextAtLoads();
+    void menuChoices();
 };
 
 void TestTickerStrip::scoreLine_data()
@@ -441,6 +445,43 @@ void TestTickerStrip::readAsOneTextAtLoads()
     s.server.serve(feedPath, "down", 500, "text/plain");
     QVERIFY(s.reload());
     QCOMPARE(s.spoken(), Texts::unavailableBanner.simplified());
+}
+
+void TestTickerStrip::menuChoices()
+{
+    QWidget window;
+    Ui::WindowMenu menu(window);
+    QSignalSpy places(&menu, &Ui::WindowMenu::tickerPlaceChosen);
+    QSignalSpy motions(&menu, &Ui::WindowMenu::tickerMotionChosen);
+    QMenu *ticker = nullptr;
+    for (QAction *action : menu.menu().actions()) {
+        if (action->text() == Texts::menuTickerStrip)
+            ticker = action->menu();
+    }
+    QVERIFY(ticker);
+    // The panel icon's menu holds the same submenu.
+    QVERIFY(menu.panelMenu().actions().contains(ticker->menuAction()));
+    const auto entries = [ticker] {
+        QStringList texts;
+        for (const QAction *action : ticker->actions())
+            texts.append(action->isSeparator() ? QStringLiteral("-")
+                    : action->isChecked()      ? u'*' + action->text()
+                                               : action->text());
+        return texts;
+    };
+    QCOMPARE(entries(),
+        QStringList({ "*Off", "Top of Screen", "Bottom of Screen", "-", "*Scroll", "Step" }));
+
+    ticker->actions().at(2)->trigger();
+    QCOMPARE(places.size(), 1);
+    QCOMPARE(places.at(0).at(0).value<TickerPlace>(), TickerPlace::Bottom);
+    ticker->actions().at(5)->trigger();
+    QCOMPARE(motions.size(), 1);
+    QCOMPARE(motions.at(0).at(0).value<TickerMotion>(), TickerMotion::Step);
+    // What the program applies is what the menu ticks.
+    menu.showTicker(TickerPlace::Top, TickerMotion::Scroll);
+    QCOMPARE(entries(),
+        QStringList({ "Off", "*Top of Screen", "Bottom of Screen", "-", "*Scroll", "Step" }));
 }
 
 STUMPTICKER_TEST_MAIN(TestTickerStrip)

@@ -47,8 +47,8 @@ void XEmbedTrayWatch::start()
 {
     if (std::exchange(m_started, true))
         return;
-    auto *const x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                              : nullptr;
+    auto *const x11
+        = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *const connection = x11 ? x11->connection() : nullptr;
     if (!connection)
         return;
@@ -106,7 +106,8 @@ void XEmbedTrayWatch::setAvailable(bool available)
 {
     if (std::exchange(m_available, available) == available)
         return;
-    qCInfo(desktopLog) << (available ? "an X11 system tray is there" : "the X11 system tray is gone");
+    qCInfo(desktopLog) << (available ? "an X11 system tray is there"
+                                     : "the X11 system tray is gone");
     emit trayAvailabilityChanged(available);
 }
 
