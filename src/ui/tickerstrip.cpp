@@ -31,13 +31,16 @@ QFont standingOut(QFont font)
 } // namespace
 
 TickerStrip::TickerStrip(const Feed::FeedModel &feed)
+    // A window of its own, transient for none: it stays while the score window is hidden.
     : QWidget(nullptr,
-        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+        Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
             | Qt::WindowDoesNotAcceptFocus)
     , m_feed(feed)
 {
     setObjectName(QStringLiteral("tickerStrip"));
     setWindowTitle(Texts::tickerStripTitle);
+    // Read after the text itself, which is the strip's name: what the text is.
+    setAccessibleDescription(Texts::tickerStripTitle);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The window's closing ends the program; the strip keeps nothing open.
     setAttribute(Qt::WA_QuitOnClose, false);
