@@ -123,6 +123,8 @@ private slots:
     void clicks();
     void readAsOneTextAtLoads();
     void menuChoices();
+    void choicesAsWritten_data();
+    void choicesAsWritten();
 };
 
 void TestTickerStrip::scoreLine_data()
@@ -482,6 +484,40 @@ void TestTickerStrip::menuChoices()
     menu.showTicker(TickerPlace::Top, TickerMotion::Scroll);
     QCOMPARE(entries(),
         QStringList({ "Off", "*Top of Screen", "Bottom of Screen", "-", "*Scroll", "Step" }));
+}
+
+void TestTickerStrip::choicesAsWritten_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<std::optional<TickerPlace>>("place");
+    QTest::addColumn<std::optional<TickerMotion>>("motion");
+    QTest::newRow("off") << "off" << std::optional(TickerPlace::Off)
+                         << std::optional<TickerMotion>();
+    QTest::newRow("top, in any case, spaces around")
+        << " Top " << std::optional(TickerPlace::Top) << std::optional<TickerMotion>();
+    QTest::newRow("bottom") << "bottom" << std::optional(TickerPlace::Bottom)
+                            << std::optional<TickerMotion>();
+    QTest::newRow("scroll") << "scroll" << std::optional<TickerPlace>()
+                            << std::optional(TickerMotion::Scroll);
+    QTest::newRow("step") << "STEP" << std::optional<TickerPlace>()
+                          << std::optional(TickerMotion::Step);
+    QTest::newRow("neither") << "left" << std::optional<TickerPlace>()
+                             << std::optional<TickerMotion>();
+    QTest::newRow("empty") << "" << std::optional<TickerPlace>() << std::optional<TickerMotion>();
+}
+
+void TestTickerStrip::choicesAsWritten()
+{
+    QFETCH(QString, written);
+    QFETCH(std::optional<TickerPlace>, place);
+    QFETCH(std::optional<TickerMotion>, motion);
+    QCOMPARE(Feed::tickerPlaceFrom(written), place);
+    QCOMPARE(Feed::tickerMotionFrom(written), motion);
+    // Written back as read, in lower case.
+    if (place)
+        QCOMPARE(Feed::tickerPlaceText(*place), written.trimmed().toLower());
+    if (motion)
+        QCOMPARE(Feed::tickerMotionText(*motion), written.trimmed().toLower());
 }
 
 STUMPTICKER_TEST_MAIN(TestTickerStrip)
