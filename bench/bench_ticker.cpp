@@ -3,6 +3,7 @@
 // (scripts/bench runs it under Xvfb so) to measure the drawing and the copy to the display.
 
 #include "feed/feedmodel.h"
+#include "feed/userchoices.h"
 #include "ui/tickerstrip.h"
 
 #include "benchsupport.h"
@@ -75,14 +76,15 @@ int main(int argc, char *argv[])
     FeedServer server;
     server.setBody(feedWithItems(30));
     Feed::FeedModel feed(Feed::FeedAddress(server.url()), nullptr);
-    Ui::TickerStrip strip(feed);
+    Feed::UserChoices choices;
+    Ui::TickerStrip strip(feed, choices);
     if (!runUntil(
             &feed, &Feed::FeedModel::loaded, [&] { feed.refresh(); }, 20'000)
         || strip.entries().size() != 30)
         qFatal("the load failed");
     // The pointer is not over the strip: it would stop it.
     QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
-    strip.setPlace(Feed::TickerPlace::Bottom);
+    choices.setTickerPlace(Feed::TickerPlace::Bottom);
     waitUntil([&] { return strip.isScrolling(); }, 5000);
     const QString place = QStringLiteral("%1 x %2 px on %3, %4 Hz")
                               .arg(strip.width())
@@ -92,7 +94,7 @@ int main(int argc, char *argv[])
 
     reportMinute(QStringLiteral("%1 s scrolling a strip of %2").arg(minuteMs / 1000).arg(place),
         minuteOf(strip, server), 1.0);
-    strip.setMotion(Feed::TickerMotion::Step);
+    choices.setTickerMotion(Feed::TickerMotion::Step);
     reportMinute(QStringLiteral("%1 s stepping the same strip").arg(minuteMs / 1000),
         minuteOf(strip, server), 0.1);
     return 0;

@@ -1,4 +1,5 @@
 #include "feed/feedmodel.h"
+#include "feed/userchoices.h"
 #include "texts/texts.h"
 #include "ui/tickerstrip.h"
 #include "ui/windowmenu.h"
@@ -45,7 +46,8 @@ struct Strip
 {
     HttpTestServer server;
     Feed::FeedModel feed { Feed::FeedAddress(server.url(feedPath)), nullptr };
-    Ui::TickerStrip strip { feed };
+    Feed::UserChoices choices;
+    Ui::TickerStrip strip { feed, choices };
     qint64 now = 0;
 
     Strip()
@@ -222,7 +224,7 @@ void TestTickerStrip::placeOnTheScreen()
     QFETCH(TickerPlace, place);
     Strip s;
     QVERIFY(s.load(QStringLiteral("three.xml")));
-    s.strip.setPlace(place);
+    s.choices.setTickerPlace(place);
     QVERIFY(s.strip.isVisible());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect strip = s.strip.geometry();
@@ -238,7 +240,7 @@ void TestTickerStrip::placeOnTheScreen()
     QVERIFY(s.strip.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(s.strip.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    s.strip.setPlace(TickerPlace::Off);
+    s.choices.setTickerPlace(TickerPlace::Off);
     QVERIFY(!s.strip.isVisible());
     QVERIFY(!s.strip.isScrolling());
 }
@@ -247,7 +249,7 @@ void TestTickerStrip::scrollsAtAPace()
 {
     Strip s;
     QVERIFY(s.load(QStringLiteral("three.xml")));
-    s.strip.setPlace(TickerPlace::Top);
+    s.choices.setTickerPlace(TickerPlace::Top);
     QVERIFY(s.strip.isScrolling());
     const QRect start = s.strip.entryRect(0);
     QCOMPARE(start.left(), 0);
@@ -299,12 +301,12 @@ void TestTickerStrip::timersOnlyWhileMoving()
     QFont font = s.strip.font();
     font.setPixelSize(fontPixels);
     s.strip.setFont(font);
-    s.strip.setMotion(motion);
+    s.choices.setTickerMotion(motion);
     QVERIFY(s.load(fixture));
     // Off: nothing runs.
     QVERIFY(!s.strip.isScrolling());
     QVERIFY(!s.strip.isStepping());
-    s.strip.setPlace(TickerPlace::Bottom);
+    s.choices.setTickerPlace(TickerPlace::Bottom);
     QCOMPARE(s.strip.isScrolling(), scrolling);
     QCOMPARE(s.strip.isStepping(), stepping);
     // Under the pointer, and hidden: nothing runs.
@@ -337,7 +339,7 @@ void TestTickerStrip::loadKeepsTheMatchInPlace()
     QFETCH(qint64, scrolledMs);
     Strip s;
     QVERIFY(s.load(QStringLiteral("three-australia-251.xml")));
-    s.strip.setPlace(TickerPlace::Top);
+    s.choices.setTickerPlace(TickerPlace::Top);
     for (qint64 ms = 0; ms < scrolledMs; ms += 500)
         s.after(500);
     // The match the user reads: the first wholly in view, else the one across the left edge.
@@ -368,9 +370,9 @@ void TestTickerStrip::loadKeepsTheMatchInPlace()
 void TestTickerStrip::stepsOneMatchAtATime()
 {
     Strip s;
-    s.strip.setMotion(TickerMotion::Step);
+    s.choices.setTickerMotion(TickerMotion::Step);
     QVERIFY(s.load(QStringLiteral("three.xml")));
-    s.strip.setPlace(TickerPlace::Top);
+    s.choices.setTickerPlace(TickerPlace::Top);
     QVERIFY(s.strip.isStepping());
     QCOMPARE(s.strip.stepIndex(), 0);
     QVERIFY(!s.strip.entryRect(0).isEmpty());
@@ -397,7 +399,7 @@ void TestTickerStrip::clicks()
     font.setPixelSize(20);
     s.strip.setFont(font);
     QVERIFY(s.load(QStringLiteral("three.xml")));
-    s.strip.setPlace(TickerPlace::Top);
+    s.choices.setTickerPlace(TickerPlace::Top);
     s.after(3000);
     QVERIFY(s.strip.isScrolling());
     QSignalSpy chosen(&s.strip, &Ui::TickerStrip::matchChosen);
@@ -430,7 +432,7 @@ void TestTickerStrip::readAsOneTextAtLoads()
     Strip s;
     s.feed.setFollowedTeams({ QStringLiteral("Pakistan") });
     QVERIFY(s.load(QStringLiteral("three.xml")));
-    s.strip.setPlace(TickerPlace::Top);
+    s.choices.setTickerPlace(TickerPlace::Top);
     const QString spoken = s.spoken();
     QVERIFY(spoken.startsWith(QStringLiteral("england v Pakistan:")));
     QVERIFY(spoken.indexOf(australia) < spoken.indexOf(southAfrica));

@@ -4,8 +4,13 @@
 #include "app/settings.h"
 #include "desktop/singleinstance.h"
 #include "texts/texts.h"
+#include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/panelicon.h"
+#include "ui/tickerstrip.h"
+
+#include <QScreen>
+#include <QWindow>
 
 namespace App {
 
@@ -22,6 +27,7 @@ Program::Program(
     wireChoices();
     wireMenu();
     wirePanelIcon();
+    wireTicker();
 }
 
 Program::~Program() = default;
@@ -68,13 +74,13 @@ void Program::wireChoices()
         });
     connect(&m_choices, &Feed::UserChoices::followedTeamsChanged, &m_feed,
         &Feed::FeedModel::setFollowedTeams);
-    connect(&m_choices, &Feed::UserChoices::notifyLevelChanged, this,
-        [this](Feed::NotifyLevel level) {
+    connect(
+        &m_choices, &Feed::UserChoices::notifyLevelChanged, this, [this](Feed::NotifyLevel level) {
             m_scoreNotices.setLevel(level);
             showNotifyLevel();
         });
-    connect(&m_choices, &Feed::UserChoices::showInPanelChanged, m_panelIcon,
-        &Ui::PanelIcon::setWanted);
+    connect(
+        &m_choices, &Feed::UserChoices::showInPanelChanged, m_panelIcon, &Ui::PanelIcon::setWanted);
     connect(&m_scoreNotices, &Desktop::ScoreNotices::availabilityChanged, this,
         &Program::showNotifyLevel);
     showNotifyLevel();
@@ -142,14 +148,69 @@ void Program::followInstance(Desktop::SingleInstance &instance)
     connect(&instance, &Desktop::SingleInstance::addressHandedOver, this,
         [this](const QUrl &address) { m_choices.setFeed(Feed::FeedAddress(address)); });
     connect(&instance, &Desktop::SingleInstance::raiseRequested, this,
-        [this](const QString &activationToken) {
-            Desktop::bringToFront(m_window, activationToken);
-        });
+        [this](
+            const QString &activationToken) { Desktop::bringToFront(m_window, activationToken); });
 }
 
 void Program::start()
 {
     m_window.loadAndShow(m_place.saved());
+    // The strip runs along the window's screen, once the window is on one, and ends with it.
+    m_started = true;
+    followTicker();
+    connect(&m_window, &Toolkit::Form::unloaded, this, [this] {
+        m_started = false;
+        m_tickerStrip.reset();
+    });
+    if (QWindow *shown = m_window.windowHandle())
+        connect(shown, &QWindow::screenChanged, this, [this](QScreen *screen) {
+            if (m_tickerStrip)
+                m_tickerStrip->followScreen(screen);
+        });
+}
+
+void Program::wireTicker()
+{
+    Ui::WindowMenu &menu = m_window.windowMenu();
+    connect(&menu, &Ui::WindowMenu::tickerPlaceChosen, this, [this](Feed::TickerPlace place) {
+        report(m_choices.chooseTickerPlace(place), Texts::settingNotSavedShort,
+            Texts::settingNotSavedText);
+    });
+    connect(&menu, &Ui::WindowMenu::tickerMotionChosen, this, [this](Feed::TickerMotion motion) {
+        report(m_choices.chooseTickerMotion(motion), Texts::settingNotSavedShort,
+            Texts::settingNotSavedText);
+    });
+    connect(&m_choices, &Feed::UserChoices::tickerPlaceChanged, this, [this] {
+        if (m_started)
+            followTicker();
+    });
+    connect(&m_choices, &Feed::UserChoices::tickerMotionChanged, this,
+        [this, &menu] { menu.showTicker(m_choices.tickerPlace(), m_choices.tickerMotion()); });
+    menu.showTicker(m_choices.tickerPlace(), m_choices.tickerMotion());
+}
+
+void Program::followTicker()
+{
+    m_window.windowMenu().showTicker(m_choices.tickerPlace(), m_choices.tickerMotion());
+    // Off costs nothing: there is no strip.
+    if (m_choices.tickerPlace() == Feed::TickerPlace::Off) {
+        m_tickerStrip.reset();
+        return;
+    }
+    if (m_tickerStrip)
+        return;
+    m_tickerStrip = std::make_unique<Ui::TickerStrip>(m_feed, m_choices);
+    m_tickerStrip->followScreen(m_window.screen());
+    connect(m_tickerStrip.get(), &Ui::TickerStrip::matchChosen, this, &Program::chooseFromTicker);
+    connect(m_tickerStrip.get(), &Ui::TickerStrip::menuRequested, &m_window,
+        &Ui::ScoreWindow::openWindowMenu);
+}
+
+void Program::chooseFromTicker(qsizetype row)
+{
+    showFromPanel();
+    m_window.controls().matchList->setListIndex(int(row));
+    m_window.onMatchClicked();
 }
 
 void Program::wirePanelIcon()
@@ -198,8 +259,8 @@ void Program::showFromPanel()
     m_window.raise();
     m_window.activateWindow();
     if (wasHidden)
-        report(m_choices.chooseHidden(false), Texts::settingNotSavedShort,
-            Texts::settingNotSavedText);
+        report(
+            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 } // namespace App

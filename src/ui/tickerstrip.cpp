@@ -1,6 +1,7 @@
 #include "ui/tickerstrip.h"
 
 #include "feed/feedmodel.h"
+#include "feed/userchoices.h"
 #include "texts/texts.h"
 #include "ui/tickerstripdock.h"
 
@@ -30,7 +31,7 @@ QFont standingOut(QFont font)
 
 } // namespace
 
-TickerStrip::TickerStrip(const Feed::FeedModel &feed)
+TickerStrip::TickerStrip(const Feed::FeedModel &feed, const Feed::UserChoices &choices)
     // A window of its own, transient for none: it stays while the score window is hidden.
     : QWidget(nullptr,
         Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
@@ -63,6 +64,10 @@ TickerStrip::TickerStrip(const Feed::FeedModel &feed)
             readFeed();
     });
     readFeed();
+    connect(&choices, &Feed::UserChoices::tickerMotionChanged, this, &TickerStrip::setMotion);
+    connect(&choices, &Feed::UserChoices::tickerPlaceChanged, this, &TickerStrip::setPlace);
+    setMotion(choices.tickerMotion());
+    setPlace(choices.tickerPlace());
 }
 
 void TickerStrip::setClock(std::function<qint64()> clock)

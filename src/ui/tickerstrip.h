@@ -17,6 +17,7 @@ class QScreen;
 
 namespace Feed {
 class FeedModel;
+class UserChoices;
 struct LoadOutcome;
 } // namespace Feed
 
@@ -39,12 +40,11 @@ public:
     // How long Step shows each match.
     static constexpr int stepMs = 4000;
 
-    explicit TickerStrip(const Feed::FeedModel &feed);
+    // Runs where the user's choices say, as they say, and follows their changes: Off hides
+    // the strip, Top and Bottom show it along that edge of the screen.
+    TickerStrip(const Feed::FeedModel &feed, const Feed::UserChoices &choices);
 
-    // Off hides the strip; Top and Bottom show it along that edge of the screen.
-    void setPlace(Feed::TickerPlace place);
     Feed::TickerPlace place() const { return m_place; }
-    void setMotion(Feed::TickerMotion motion);
     Feed::TickerMotion motion() const { return m_motion; }
     // The screen the strip runs along: the window's. None: the primary screen.
     void followScreen(QScreen *screen);
@@ -98,6 +98,8 @@ private:
     };
 
     void loaded(const Feed::LoadOutcome &outcome);
+    void setPlace(Feed::TickerPlace place);
+    void setMotion(Feed::TickerMotion motion);
     // Reads the feed's matches again; the match being read keeps its place.
     void readFeed();
     void layOut();
