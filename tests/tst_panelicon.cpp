@@ -1,5 +1,6 @@
 #include "app/autostart.h"
 #include "app/settings.h"
+#include "desktop/singleinstance.h"
 #include "ui/panelicon.h"
 #include "ui/panelpicture.h"
 #include "ui/scorewindow.h"
@@ -73,7 +74,9 @@ private slots:
     void noHost();
     void itemFollowsTheFeed();
     void activateShowsAndHides();
+    void clickAfterThePanelCameBack();
     void toolTipAsWritten();
+    void secondStartSavesShown();
     void trayWithoutAHost();
     void hostStartedAfterTheProgram();
     void showInPanelOff();
@@ -202,6 +205,46 @@ void TestPanelIcon::activateShowsAndHides()
     QVERIFY(w.form.isHidden());
     QVERIFY(m_panel->stop());
     QTRY_VERIFY(w.form.isVisible());
+}
+
+void TestPanelIcon::clickAfterThePanelCameBack()
+{
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    PanelWindow w;
+    QTRY_VERIFY(itemOfThisProcess() != QString());
+    QTRY_VERIFY(w.program.panelIcon().isShown());
+    QVERIFY(w.program.hideToPanel());
+    QVERIFY(w.setting(u"hidden", false));
+    // The panel restarts, as after a crash or an update: the window comes back meanwhile, and
+    // says so in the settings.
+    QVERIFY(m_panel->stop());
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(!w.setting(u"hidden", true));
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    QString item;
+    QTRY_VERIFY((item = itemOfThisProcess()) != QString());
+    QTRY_VERIFY(w.program.panelIcon().isShown());
+
+    // The window the program brought back is the one in front: the click hides it.
+    QVERIFY(m_reader->activate(item, 10, 10));
+    QTRY_VERIFY(w.form.isHidden());
+    QVERIFY(w.setting(u"hidden", false));
+    QVERIFY(m_reader->activate(item, 10, 10));
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(!w.setting(u"hidden", true));
+}
+
+void TestPanelIcon::secondStartSavesShown()
+{
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    PanelWindow w;
+    QTRY_VERIFY(w.program.panelIcon().isShown());
+    QVERIFY(w.program.hideToPanel());
+    QVERIFY(w.setting(u"hidden", false));
+    // What a second start's request does to the running window.
+    Desktop::bringToFront(w.form, QString());
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(!w.setting(u"hidden", true));
 }
 
 void TestPanelIcon::toolTipAsWritten()

@@ -28,6 +28,7 @@ Program::Program(
     wireMenu();
     wirePanelIcon();
     wireTicker();
+    m_window.installEventFilter(this);
 }
 
 Program::~Program() = default;
@@ -213,6 +214,14 @@ void Program::chooseFromTicker(qsizetype row)
     m_window.onMatchClicked();
 }
 
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::Show && m_choices.hidden())
+        report(
+            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
+    return false;
+}
+
 void Program::wirePanelIcon()
 {
     connect(m_panelIcon, &Ui::PanelIcon::activated, this, &Program::onPanelIconActivated);
@@ -223,16 +232,20 @@ void Program::wirePanelIcon()
 void Program::panelIconShownChanged(bool shown)
 {
     if (!shown) {
-        // Without the icon nothing could bring a hidden window back.
+        // Without the icon nothing could bring a hidden window back. It comes back in front,
+        // as the panel icon's click would bring it: the next click hides it.
         if (m_window.isHidden() && !m_window.isUnloaded())
-            m_window.show();
+            showFromPanel();
         return;
     }
     // A start that the user left hidden hides again once the panel is there, unless the
     // panel came too late for the user to have seen the window appear and stay.
     if (std::exchange(m_startHidden, false) && m_sinceStart.isValid()
-        && m_sinceStart.elapsed() < 1000)
+        && m_sinceStart.elapsed() < 1000) {
         m_window.hide();
+        report(
+            m_choices.chooseHidden(true), Texts::settingNotSavedShort, Texts::settingNotSavedText);
+    }
 }
 
 void Program::onPanelIconActivated()
@@ -254,13 +267,10 @@ bool Program::hideToPanel()
 
 void Program::showFromPanel()
 {
-    const bool wasHidden = m_window.isHidden();
+    // Saved as not hidden as it shows (eventFilter).
     m_window.show();
     m_window.raise();
     m_window.activateWindow();
-    if (wasHidden)
-        report(
-            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 } // namespace App

@@ -76,6 +76,11 @@ public:
     bool hideToPanel();
     void showFromPanel();
 
+protected:
+    // The window shown by whatever means (the panel icon, the panel gone, a second start, a
+    // notification's action) is saved as not hidden.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void wireLoads();
     void wireChoices();
