@@ -1,9 +1,9 @@
 #pragma once
 
 #include "feed/tickerchoices.h"
+#include "ui/tickerstrippicture.h"
 #include "ui/tickerstriptext.h"
 
-#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-class QPainter;
 class QScreen;
 
 namespace Feed {
@@ -56,7 +55,7 @@ public:
     // The step timer's handler: the next match.
     void step();
 
-    const std::vector<TickerEntry> &entries() const { return m_entries; }
+    const std::vector<TickerEntry> &entries() const { return m_picture.entries(); }
     // How far the text has scrolled, in logical pixels from its start.
     double offset() const { return m_offset; }
     // The entry Step shows.
@@ -71,7 +70,7 @@ public:
     bool isStepping() const { return m_stepTimer.isActive(); }
     bool isPaused() const { return m_paused; }
     // The strip's height on a screen: one line of its font with a little padding.
-    int lineHeight() const { return m_lineHeight; }
+    int lineHeight() const { return m_picture.lineHeight(); }
 
 signals:
     // A click on a match: the window shows it, as a click in its list does.
@@ -90,51 +89,31 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Each entry's place in one round of the text, from its left end.
-    struct Span
-    {
-        int start = 0;
-        int width = 0;
-    };
-
     void loaded(const Feed::LoadOutcome &outcome);
     void setPlace(Feed::TickerPlace place);
     void setMotion(Feed::TickerMotion motion);
     // Reads the feed's matches again; the match being read keeps its place.
     void readFeed();
-    void layOut();
-    // Draws one round of the text, which the frames only copy.
-    void drawRound();
+    // Lays the text out and draws it anew: new entries, or the ones there in a new font,
+    // colours or density.
+    void redraw(std::optional<std::vector<TickerEntry>> read = std::nullopt);
     void placeOnScreen();
     // Starts or stops the timers as the motion, the text and the pointer ask.
     void followMotion();
     void holdOffset();
     // Where one round of the text starts, drawn from the strip's left edge.
     double roundStart() const;
-    // The entries of one round drawn from origin, those between left and right only.
-    void drawEntries(QPainter &painter, double origin, int left, int right) const;
     // The index of the entry at a point; -1 where there is none.
     qsizetype entryIndexAt(int x) const;
     QRect entryRectAt(qsizetype index) const;
-    // The font's measures, taken once a font: each frame asks for them.
-    void measureFont();
 
     const Feed::FeedModel &m_feed;
     Feed::TickerPlace m_place = Feed::TickerPlace::Off;
     Feed::TickerMotion m_motion = Feed::TickerMotion::Scroll;
     QPointer<QScreen> m_screen;
     std::function<qint64()> m_clock;
-    std::vector<TickerEntry> m_entries;
-    std::vector<Span> m_spans;
-    int m_padding = 0;
-    int m_lineHeight = 0;
-    // Between two entries.
-    int m_gap = 0;
-    // One round of the text and the gap after it, as wide as m_round.
-    int m_round = 0;
-    QPixmap m_drawn;
-    // The device pixels a logical one, as the round was drawn.
-    qreal m_ratio = 1;
+    // The text, laid out and drawn once a load or a font: each frame only copies it.
+    TickerStripPicture m_picture;
     double m_offset = 0;
     // The clock's time of the frame that set m_offset.
     std::optional<qint64> m_movedAt;
