@@ -1,4 +1,5 @@
 #include "desktop/panelhost.h"
+#include "desktop/xembedtray.h"
 #include "ui/panelpicture.h"
 
 #include "panelhost.h"
@@ -71,6 +72,7 @@ private slots:
     void withoutASessionBus();
     void trayIconOnThePanel();
     void iconBeforeThePanel();
+    void xembedTrayFollowed();
 
 private:
     bool watcherThere()
@@ -281,6 +283,29 @@ void TestPanelHost::iconBeforeThePanel()
     QTRY_VERIFY(late.geometry().isValid());
     QCOMPARE(m_reader->registeredItems(), QStringList());
     QCOMPARE(m_reader->itemOfProcess(QCoreApplication::applicationPid()), QString());
+}
+
+void TestPanelHost::xembedTrayFollowed()
+{
+    if (const QString why = XEmbedTray::whyUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    Desktop::XEmbedTrayWatch watch;
+    QSignalSpy changes(&watch, &Desktop::XEmbedTrayWatch::trayAvailabilityChanged);
+    watch.start();
+    QVERIFY(!watch.trayAvailable());
+    XEmbedTray tray;
+    QVERIFY(tray.start());
+    QTRY_VERIFY(watch.trayAvailable());
+    QVERIFY(tray.stop());
+    QTRY_VERIFY(!watch.trayAvailable());
+    // The panel is such a tray too, beside its host on the bus.
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    QTRY_VERIFY(watch.trayAvailable());
+    QCOMPARE(changes.count(), 3);
+    // A tray that was already there when the watch began.
+    Desktop::XEmbedTrayWatch later;
+    later.start();
+    QVERIFY(later.trayAvailable());
 }
 
 STUMPTICKER_TEST_MAIN(TestPanelHost)

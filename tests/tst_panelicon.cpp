@@ -1,5 +1,6 @@
 #include "app/autostart.h"
 #include "app/settings.h"
+#include "desktop/singleinstance.h"
 #include "ui/panelicon.h"
 #include "ui/panelpicture.h"
 #include "ui/scorewindow.h"
@@ -10,12 +11,14 @@
 #include "testmain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include <memory>
 
@@ -71,6 +74,10 @@ private slots:
     void noHost();
     void itemFollowsTheFeed();
     void activateShowsAndHides();
+    void clickAfterThePanelCameBack();
+    void toolTipAsWritten();
+    void secondStartSavesShown();
+    void trayWithoutAHost();
     void hostStartedAfterTheProgram();
     void showInPanelOff();
     void hiddenStartWithAPanel();
@@ -198,6 +205,108 @@ void TestPanelIcon::activateShowsAndHides()
     QVERIFY(w.form.isHidden());
     QVERIFY(m_panel->stop());
     QTRY_VERIFY(w.form.isVisible());
+}
+
+void TestPanelIcon::clickAfterThePanelCameBack()
+{
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    PanelWindow w;
+    QTRY_VERIFY(itemOfThisProcess() != QString());
+    QTRY_VERIFY(w.program.panelIcon().isShown());
+    QVERIFY(w.program.hideToPanel());
+    QVERIFY(w.setting(u"hidden", false));
+    // The panel restarts, as after a crash or an update: the window comes back meanwhile, and
+    // says so in the settings.
+    QVERIFY(m_panel->stop());
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(!w.setting(u"hidden", true));
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    QString item;
+    QTRY_VERIFY((item = itemOfThisProcess()) != QString());
+    QTRY_VERIFY(w.program.panelIcon().isShown());
+
+    // The window the program brought back is the one in front: the click hides it.
+    QVERIFY(m_reader->activate(item, 10, 10));
+    QTRY_VERIFY(w.form.isHidden());
+    QVERIFY(w.setting(u"hidden", false));
+    QVERIFY(m_reader->activate(item, 10, 10));
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(!w.setting(u"hidden", true));
+}
+
+void TestPanelIcon::secondStartSavesShown()
+{
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    PanelWindow w;
+    QTRY_VERIFY(w.program.panelIcon().isShown());
+    QVERIFY(w.program.hideToPanel());
+    QVERIFY(w.setting(u"hidden", false));
+    // What a second start's request does to the running window.
+    Desktop::bringToFront(w.form, QString());
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(!w.setting(u"hidden", true));
+}
+
+void TestPanelIcon::toolTipAsWritten()
+{
+    QVERIFY2(m_panel->start(), qPrintable(m_panel->log()));
+    PanelWindow w;
+    w.serve(QStringLiteral("ampersand.xml"));
+    QVERIFY(w.startupLoad());
+    QString item;
+    QTRY_VERIFY((item = itemOfThisProcess()) != QString());
+    // The host takes the title as plain text: nothing in it is escaped.
+    QTRY_COMPARE(m_reader->toolTip(item).value_or(StatusItemToolTip()).title,
+        QStringLiteral("Trinidad & Tobago v Barbados\nTrinidad & Tobago 187/3 (20 ov) <3"));
+    QVERIFY(w.program.panelIcon().isOverBus());
+}
+
+// In a process of its own: Qt takes the older protocol for the whole process when the first
+// icon comes with no host on the bus.
+void TestPanelIcon::trayWithoutAHost()
+{
+    if (!qEnvironmentVariableIsSet("TST_PANELICON_XEMBED"))
+        QSKIP("the process with an XEmbed tray alone");
+    if (const QString why = XEmbedTray::whyUnavailable(); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    XEmbedTray tray;
+    QVERIFY(tray.start());
+    PanelWindow w;
+    w.serve(QStringLiteral("ampersand.xml"));
+    QVERIFY(w.startupLoad());
+    QTRY_VERIFY_WITH_TIMEOUT(w.program.panelIcon().isShown(), 20'000);
+    QVERIFY(!w.program.panelIcon().isOverBus());
+    QVERIFY(w.program.panelIcon().trayIcon());
+    QCOMPARE(itemOfThisProcess(), QString());
+
+    // The icon is docked in the tray: its window's parent is the tray's, not the root.
+    const auto iconWindow = [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qstrcmp(widget->metaObject()->className(), "QSystemTrayIconSys") == 0)
+                return quint64(widget->winId());
+        }
+        return quint64(0);
+    };
+    QTRY_VERIFY(iconWindow() != 0);
+    const quint64 root = XEmbedTray::parentWindow(quint64(w.form.winId()));
+    QVERIFY(root != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(XEmbedTray::parentWindow(iconWindow()) != root, 20'000);
+
+    // Qt shows this tooltip itself, reading markup where it sees some: it is given markup
+    // that says the text as written.
+    QTextDocument shown;
+    shown.setHtml(w.program.panelIcon().trayIcon()->toolTip());
+    QCOMPARE(shown.toPlainText(),
+        QStringLiteral("Trinidad & Tobago v Barbados\nTrinidad & Tobago 187/3 (20 ov) <3"));
+
+    // The tray goes, the hidden window comes back; the tray comes back, and so does the icon.
+    QVERIFY(w.program.hideToPanel());
+    QVERIFY(tray.stop());
+    QTRY_VERIFY(!w.program.panelIcon().isShown());
+    QTRY_VERIFY(w.form.isVisible());
+    QVERIFY(tray.start());
+    QTRY_VERIFY_WITH_TIMEOUT(w.program.panelIcon().isShown(), 20'000);
+    QVERIFY(w.program.hideToPanel());
 }
 
 void TestPanelIcon::hostStartedAfterTheProgram()

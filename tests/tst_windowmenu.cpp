@@ -272,9 +272,9 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     }
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    // Eleven entries (Hide Window and Start at Login absent here: no panel icon, no login
+    // Twelve entries (Hide Window and Start at Login absent here: no panel icon, no login
     // entry to switch) and four separators.
-    QCOMPARE(menu.actions().size(), 15);
+    QCOMPARE(menu.actions().size(), 16);
     // A second right click while it is open opens no second menu.
     m_form->openWindowMenu(QPoint(10, 10));
     QCOMPARE(m_form->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -311,10 +311,10 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     for (const QAction *action : m_form->windowMenu().menu().actions())
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
-        QStringList(
-            { "Hide Window", "-", "Feed Address\u2026", "Refresh Now", "Open Publisher's Site", "-",
-                "Follow Teams\u2026", "Notify on Score Changes", "-", "Show in Panel",
-                "Keep Above Other Windows", "Start at Login", "-", "About Stumpticker", "Close" }));
+        QStringList({ "Hide Window", "-", "Feed Address\u2026", "Refresh Now",
+            "Open Publisher's Site", "-", "Follow Teams\u2026", "Notify on Score Changes", "-",
+            "Show in Panel", "Keep Above Other Windows", "Start at Login", "Ticker Strip", "-",
+            "About Stumpticker", "Close" }));
     // The notifications' entry opens a choice of what they tell of, one at a time.
     const QAction *notify = m_form->windowMenu().menu().actions().at(7);
     QVERIFY(notify->menu());

@@ -4,8 +4,13 @@
 #include "app/settings.h"
 #include "desktop/singleinstance.h"
 #include "texts/texts.h"
+#include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/panelicon.h"
+#include "ui/tickerstrip.h"
+
+#include <QScreen>
+#include <QWindow>
 
 namespace App {
 
@@ -22,6 +27,8 @@ Program::Program(
     wireChoices();
     wireMenu();
     wirePanelIcon();
+    wireTicker();
+    m_window.installEventFilter(this);
 }
 
 Program::~Program() = default;
@@ -149,6 +156,70 @@ void Program::followInstance(Desktop::SingleInstance &instance)
 void Program::start()
 {
     m_window.loadAndShow(m_place.saved());
+    // The strip runs along the window's screen, once the window is on one, and ends with it.
+    m_started = true;
+    followTicker();
+    connect(&m_window, &Toolkit::Form::unloaded, this, [this] {
+        m_started = false;
+        m_tickerStrip.reset();
+    });
+    if (QWindow *shown = m_window.windowHandle())
+        connect(shown, &QWindow::screenChanged, this, [this](QScreen *screen) {
+            if (m_tickerStrip)
+                m_tickerStrip->followScreen(screen);
+        });
+}
+
+void Program::wireTicker()
+{
+    Ui::WindowMenu &menu = m_window.windowMenu();
+    connect(&menu, &Ui::WindowMenu::tickerPlaceChosen, this, [this](Feed::TickerPlace place) {
+        report(m_choices.chooseTickerPlace(place), Texts::settingNotSavedShort,
+            Texts::settingNotSavedText);
+    });
+    connect(&menu, &Ui::WindowMenu::tickerMotionChosen, this, [this](Feed::TickerMotion motion) {
+        report(m_choices.chooseTickerMotion(motion), Texts::settingNotSavedShort,
+            Texts::settingNotSavedText);
+    });
+    connect(&m_choices, &Feed::UserChoices::tickerPlaceChanged, this, [this] {
+        if (m_started)
+            followTicker();
+    });
+    connect(&m_choices, &Feed::UserChoices::tickerMotionChanged, this,
+        [this, &menu] { menu.showTicker(m_choices.tickerPlace(), m_choices.tickerMotion()); });
+    menu.showTicker(m_choices.tickerPlace(), m_choices.tickerMotion());
+}
+
+void Program::followTicker()
+{
+    m_window.windowMenu().showTicker(m_choices.tickerPlace(), m_choices.tickerMotion());
+    // Off costs nothing: there is no strip.
+    if (m_choices.tickerPlace() == Feed::TickerPlace::Off) {
+        m_tickerStrip.reset();
+        return;
+    }
+    if (m_tickerStrip)
+        return;
+    m_tickerStrip = std::make_unique<Ui::TickerStrip>(m_feed, m_choices);
+    m_tickerStrip->followScreen(m_window.screen());
+    connect(m_tickerStrip.get(), &Ui::TickerStrip::matchChosen, this, &Program::chooseFromTicker);
+    connect(m_tickerStrip.get(), &Ui::TickerStrip::menuRequested, &m_window,
+        &Ui::ScoreWindow::openWindowMenu);
+}
+
+void Program::chooseFromTicker(qsizetype row)
+{
+    showFromPanel();
+    m_window.controls().matchList->setListIndex(int(row));
+    m_window.onMatchClicked();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &m_window && event->type() == QEvent::Show && m_choices.hidden())
+        report(
+            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
+    return false;
 }
 
 void Program::wirePanelIcon()
@@ -161,16 +232,20 @@ void Program::wirePanelIcon()
 void Program::panelIconShownChanged(bool shown)
 {
     if (!shown) {
-        // Without the icon nothing could bring a hidden window back.
+        // Without the icon nothing could bring a hidden window back. It comes back in front,
+        // as the panel icon's click would bring it: the next click hides it.
         if (m_window.isHidden() && !m_window.isUnloaded())
-            m_window.show();
+            showFromPanel();
         return;
     }
     // A start that the user left hidden hides again once the panel is there, unless the
     // panel came too late for the user to have seen the window appear and stay.
     if (std::exchange(m_startHidden, false) && m_sinceStart.isValid()
-        && m_sinceStart.elapsed() < 1000)
+        && m_sinceStart.elapsed() < 1000) {
         m_window.hide();
+        report(
+            m_choices.chooseHidden(true), Texts::settingNotSavedShort, Texts::settingNotSavedText);
+    }
 }
 
 void Program::onPanelIconActivated()
@@ -192,13 +267,10 @@ bool Program::hideToPanel()
 
 void Program::showFromPanel()
 {
-    const bool wasHidden = m_window.isHidden();
+    // Saved as not hidden as it shows (eventFilter).
     m_window.show();
     m_window.raise();
     m_window.activateWindow();
-    if (wasHidden)
-        report(
-            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 } // namespace App

@@ -13,12 +13,15 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
+
 namespace Desktop {
 class SingleInstance;
 }
 namespace Ui {
 class PanelIcon;
-}
+class TickerStrip;
+} // namespace Ui
 
 namespace App {
 
@@ -42,6 +45,8 @@ public:
     Ui::PanelIcon &panelIcon() { return *m_panelIcon; }
     Desktop::ScoreNotices &scoreNotices() { return m_scoreNotices; }
     const Desktop::SleepWatcher &sleepWatcher() const { return m_sleepWatcher; }
+    // The ticker strip while the user has it on; null while it is off.
+    Ui::TickerStrip *tickerStrip() { return m_tickerStrip.get(); }
 
     // Takes the choices saved in the settings in, says when they could not be read, and saves
     // the user's changes there from now on.
@@ -71,6 +76,11 @@ public:
     bool hideToPanel();
     void showFromPanel();
 
+protected:
+    // The window shown by whatever means (the panel icon, the panel gone, a second start, a
+    // notification's action) is saved as not hidden.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void wireLoads();
     void wireChoices();
@@ -79,6 +89,11 @@ private:
     void panelIconShownChanged(bool shown);
     void showNotifyLevel();
     void chooseStartAtLogin(bool on);
+    void wireTicker();
+    // Makes the ticker strip when the user has it on, and drops it when off.
+    void followTicker();
+    // A match chosen on the strip: as a click in the window's list chooses it.
+    void chooseFromTicker(qsizetype row);
     // Says in the window that a choice holds for this run only, and why.
     void report(const std::optional<Feed::SaveProblem> &problem, const QString &shortText,
         const QString &wholeText);
@@ -87,11 +102,14 @@ private:
     Feed::FeedModel m_feed;
     Ui::ScoreWindow m_window;
     Ui::PanelIcon *m_panelIcon; // the window's child
+    std::unique_ptr<Ui::TickerStrip> m_tickerStrip;
     Desktop::ScoreNotices m_scoreNotices;
     Desktop::SleepWatcher m_sleepWatcher;
     WindowPlace m_place;
     Ui::LoginStart m_loginStart;
     bool m_hasLoaded = false;
+    // start() has shown the window: the ticker strip may run.
+    bool m_started = false;
     // A start that the user left hidden, until its panel icon comes.
     bool m_startHidden = false;
     // Since the window opened: a hidden start waits this long for its panel icon at most.

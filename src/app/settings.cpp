@@ -76,6 +76,11 @@ void Settings::applyTo(Feed::UserChoices &choices) const
     choices.setHidden(isOn(u"hidden", false));
     if (const auto saved = place())
         choices.setPlace(*saved);
+    if (const auto ticker = value(u"ticker"))
+        choices.setTickerPlace(Feed::tickerPlaceFrom(*ticker).value_or(Feed::TickerPlace::Off));
+    if (const auto motion = value(u"tickermotion"))
+        choices.setTickerMotion(
+            Feed::tickerMotionFrom(*motion).value_or(Feed::TickerMotion::Scroll));
     choices.setWriter(writer());
 }
 

@@ -44,6 +44,8 @@ public:
     // The matches of the rows listed now that name a followed team, in the rows' order, as the
     // details would show them: only their details are read.
     std::vector<ShownMatch> followedMatches() const;
+    // The match of a row listed now, as the details would show it; none when it has none.
+    std::optional<ShownMatch> matchAt(qsizetype row) const;
 
     const QStringList &rows() const { return m_rows; }
     const ChosenMatch &chosenMatch() const { return m_chosen; }
@@ -94,8 +96,6 @@ private:
     std::optional<ShownMatch> showChosen();
     // The rows listed now that name a followed team, found once for each list of rows.
     const std::vector<qsizetype> &followedRowsNow() const;
-    // The match of that row, when it has one to show.
-    std::optional<ShownMatch> matchAt(qsizetype row) const;
     // What the load's answer asked of us and why it failed, for the progress line and stderr.
     void noteAnswer(const Net::FetchReport &report, const FeedContent &content, bool fetched);
     // Loads the feed that the page at the address in use announces, and polls it from then

@@ -68,6 +68,18 @@ void UserChoices::setPlace(QPoint place)
     m_place = place;
 }
 
+void UserChoices::setTickerPlace(TickerPlace place)
+{
+    if (std::exchange(m_tickerPlace, place) != place)
+        emit tickerPlaceChanged(place);
+}
+
+void UserChoices::setTickerMotion(TickerMotion motion)
+{
+    if (std::exchange(m_tickerMotion, motion) != motion)
+        emit tickerMotionChanged(motion);
+}
+
 std::optional<SaveProblem> UserChoices::chooseFeed(const QUrl &address)
 {
     setFeed(FeedAddress(address));
@@ -109,6 +121,18 @@ std::optional<SaveProblem> UserChoices::choosePlace(QPoint place)
 {
     setPlace(place);
     return save(QStringLiteral("position"), placeText(place));
+}
+
+std::optional<SaveProblem> UserChoices::chooseTickerPlace(TickerPlace place)
+{
+    setTickerPlace(place);
+    return save(QStringLiteral("ticker"), tickerPlaceText(place));
+}
+
+std::optional<SaveProblem> UserChoices::chooseTickerMotion(TickerMotion motion)
+{
+    setTickerMotion(motion);
+    return save(QStringLiteral("tickermotion"), tickerMotionText(motion));
 }
 
 std::optional<SaveProblem> UserChoices::save(const QString &key, const QString &value) const

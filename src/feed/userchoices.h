@@ -2,6 +2,7 @@
 
 #include "feed/feedaddress.h"
 #include "feed/moments.h"
+#include "feed/tickerchoices.h"
 
 #include <QObject>
 #include <QPoint>
@@ -53,6 +54,8 @@ public:
     bool keepAbove() const { return m_keepAbove; }
     bool hidden() const { return m_hidden; }
     const std::optional<QPoint> &place() const { return m_place; }
+    TickerPlace tickerPlace() const { return m_tickerPlace; }
+    TickerMotion tickerMotion() const { return m_tickerMotion; }
 
     void setFeed(const FeedAddress &feed);
     void setFollowedTeams(const QStringList &teams);
@@ -61,6 +64,8 @@ public:
     void setKeepAbove(bool on);
     void setHidden(bool hidden);
     void setPlace(QPoint place);
+    void setTickerPlace(TickerPlace place);
+    void setTickerMotion(TickerMotion motion);
 
     std::optional<SaveProblem> chooseFeed(const QUrl &address);
     std::optional<SaveProblem> chooseFollowedTeams(const QStringList &teams);
@@ -71,6 +76,8 @@ public:
     // the window was left.
     std::optional<SaveProblem> chooseHidden(bool hidden);
     std::optional<SaveProblem> choosePlace(QPoint place);
+    std::optional<SaveProblem> chooseTickerPlace(TickerPlace place);
+    std::optional<SaveProblem> chooseTickerMotion(TickerMotion motion);
 
 signals:
     // A new address was taken into use, even the one in use: reading it starts afresh.
@@ -80,6 +87,8 @@ signals:
     void showInPanelChanged(bool on);
     void keepAboveChanged(bool on);
     void hiddenChanged(bool hidden);
+    void tickerPlaceChanged(Feed::TickerPlace place);
+    void tickerMotionChanged(Feed::TickerMotion motion);
 
 private:
     std::optional<SaveProblem> save(const QString &key, const QString &value) const;
@@ -93,6 +102,8 @@ private:
     bool m_keepAbove = false;
     bool m_hidden = false;
     std::optional<QPoint> m_place;
+    TickerPlace m_tickerPlace = TickerPlace::Off;
+    TickerMotion m_tickerMotion = TickerMotion::Scroll;
 };
 
 } // namespace Feed

@@ -165,11 +165,15 @@ QString resultMoment(const QString &result)
 
 QString batterMilestoneMoment(int runs, const QString &batter)
 {
+    //: A notification's summary: a batter reached 50 runs; %1 is the batter's score as the
+    //: feed writes it.
     if (runs == 50)
-        return QStringLiteral("Fifty: %1").arg(batter);
+        return QCoreApplication::translate("Texts", "Fifty: %1").arg(batter);
+    //: A batter reached 100 runs; %1 is the batter's score as the feed writes it.
     if (runs == 100)
-        return QStringLiteral("Hundred: %1").arg(batter);
-    return QStringLiteral("%1 runs: %2").arg(runs).arg(batter);
+        return QCoreApplication::translate("Texts", "Hundred: %1").arg(batter);
+    //: A batter reached %1 runs (150, 200, ...); %2 is the batter's score as the feed writes it.
+    return QCoreApplication::translate("Texts", "%1 runs: %2").arg(runs).arg(batter);
 }
 
 } // namespace Texts

@@ -235,6 +235,20 @@ inline constexpr Text notifySettingNotSavedShort { QT_TRANSLATE_NOOP(
 inline constexpr Text settingsNotUsedShort { QT_TRANSLATE_NOOP(
     "Texts", "%1: settings not read, defaults used") };
 
+// The ticker strip along the screen's edge: its window's title and its menu entries.
+//: The strip's window title, which window lists and screen readers show.
+inline constexpr Text tickerStripTitle { QT_TRANSLATE_NOOP("Texts", "Stumpticker Ticker") };
+//: The submenu that places a line of every match's score along the screen's edge.
+inline constexpr Text menuTickerStrip { QT_TRANSLATE_NOOP("Texts", "Ticker Strip") };
+//: The ticker strip is not shown.
+inline constexpr Text menuTickerOff { QT_TRANSLATE_NOOP("Texts", "Off") };
+inline constexpr Text menuTickerTop { QT_TRANSLATE_NOOP("Texts", "Top of Screen") };
+inline constexpr Text menuTickerBottom { QT_TRANSLATE_NOOP("Texts", "Bottom of Screen") };
+//: The strip's text moves along smoothly.
+inline constexpr Text menuTickerScroll { QT_TRANSLATE_NOOP("Texts", "Scroll") };
+//: The strip shows one match at a time, changing every few seconds, without motion.
+inline constexpr Text menuTickerStep { QT_TRANSLATE_NOOP("Texts", "Step") };
+
 // A web page that announces its feed: the progress line while the feed it names loads, and
 // after that load; the About box's line on the feed in use.
 QString feedFoundBanner(const QString &feed);

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QMenu>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,6 +21,17 @@ PanelIcon::PanelIcon(QWidget &window, const Feed::FeedModel &feed, WindowMenu &m
 {
     connect(&m_watch, &Desktop::PanelHostWatch::hostAvailabilityChanged, this,
         &PanelIcon::hostAvailabilityChanged);
+    m_trayGrace.setSingleShot(true);
+    m_trayGrace.setInterval(trayGraceMs);
+    connect(&m_trayGrace, &QTimer::timeout, this, &PanelIcon::follow);
+    connect(
+        &m_tray, &Desktop::XEmbedTrayWatch::trayAvailabilityChanged, this, [this](bool available) {
+            if (available)
+                m_trayGrace.start();
+            else
+                m_trayGrace.stop();
+            follow();
+        });
     connect(&feed, &Feed::FeedModel::loaded, this, &PanelIcon::loaded);
     connect(&feed, &Feed::FeedModel::chosenMatchShown, this,
         [this](const Feed::ShownMatch &match) { shown(match); });
@@ -61,6 +73,7 @@ bool PanelIcon::eventFilter(QObject *watched, QEvent *event)
 void PanelIcon::start()
 {
     m_watch.start();
+    m_tray.start();
 }
 
 void PanelIcon::setWanted(bool wanted)
@@ -82,9 +95,11 @@ void PanelIcon::hostAvailabilityChanged(bool)
 
 void PanelIcon::follow()
 {
-    const bool host = m_watch.hostAvailable();
+    const bool busHost = m_watch.hostAvailable();
+    const bool tray = m_tray.trayAvailable() && !m_trayGrace.isActive();
     // Asked only with a host there: the first question decides for the whole process.
-    if (m_wanted && host && !m_icon && QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (m_wanted && (busHost || tray) && !m_icon && QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_overBus = busHost;
         m_icon = new QSystemTrayIcon(this);
         m_icon->setObjectName(QStringLiteral("panelIcon"));
         m_icon->setContextMenu(&m_menu.panelMenu());
@@ -97,7 +112,9 @@ void PanelIcon::follow()
     }
     if (m_icon)
         m_icon->setVisible(m_wanted);
-    // A panel that went away takes the icon with it; Qt gives a restarted one the icon again.
+    // A panel that went away takes the icon with it; Qt gives a restarted one the icon again,
+    // in the protocol it chose at first.
+    const bool host = m_overBus ? busHost : m_tray.trayAvailable();
     const bool shownNow = m_icon && m_wanted && host;
     if (std::exchange(m_shown, shownNow) != shownNow) {
         showWindowEntry();
@@ -128,10 +145,9 @@ void PanelIcon::seen()
 
 QString PanelIcon::toolTip() const
 {
-    // Panels may read the tooltip as markup: the feed's text is made plain.
     if (m_match)
-        return (m_match->row.trimmed() + u'\n' + m_match->tail.trimmed()).toHtmlEscaped();
-    return m_feed.progressText().trimmed().toHtmlEscaped();
+        return m_match->row.trimmed() + u'\n' + m_match->tail.trimmed();
+    return m_feed.progressText().trimmed();
 }
 
 PanelState PanelIcon::state() const
@@ -147,7 +163,11 @@ void PanelIcon::showState()
 {
     if (!m_icon)
         return;
-    if (const QString tip = toolTip(); m_icon->toolTip() != tip)
+    // A host on the bus takes the tooltip's title as plain text. Qt shows an X11 tray's
+    // tooltip itself and reads it as markup where it looks like markup: it gets the text as
+    // markup that says the text as written.
+    const QString tip = m_overBus ? toolTip() : Qt::convertFromPlainText(toolTip());
+    if (m_icon->toolTip() != tip)
         m_icon->setToolTip(tip);
     // Drawn afresh only when the state changes: each state's every size is drawn at once.
     const PanelState now = state();

@@ -102,6 +102,7 @@ void WindowMenu::buildWindowEntries()
     m_showInPanelEntry = addSwitch(Texts::menuShowInPanel, &WindowMenu::showInPanelChosen);
     m_keepAboveEntry = addSwitch(Texts::menuKeepAbove, &WindowMenu::keepAboveChosen);
     m_startAtLoginEntry = addSwitch(Texts::menuStartAtLogin, &WindowMenu::startAtLoginChosen);
+    addTickerChoice();
     showWindowEntries();
 }
 
@@ -178,6 +179,55 @@ QAction *WindowMenu::addEntry(const QString &text, void (WindowMenu::*chosen)())
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this, chosen);
     return action;
+}
+
+void WindowMenu::addTickerChoice()
+{
+    QMenu *choice = m_menu->addMenu(Texts::menuTickerStrip);
+    choice->setObjectName(QStringLiteral("tickerMenu"));
+    // Radio entries: one place, and one motion, at a time.
+    auto *places = new QActionGroup(choice);
+    for (const auto &[place, text] : {
+             std::pair { Feed::TickerPlace::Off, Texts::menuTickerOff },
+             std::pair { Feed::TickerPlace::Top, Texts::menuTickerTop },
+             std::pair { Feed::TickerPlace::Bottom, Texts::menuTickerBottom },
+         }) {
+        QAction *entry = choice->addAction(text);
+        entry->setCheckable(true);
+        places->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+            [this, place = place] { emit tickerPlaceChosen(place); });
+        m_tickerPlaceEntries.emplace_back(place, entry);
+    }
+    choice->addSeparator();
+    auto *motions = new QActionGroup(choice);
+    for (const auto &[motion, text] : {
+             std::pair { Feed::TickerMotion::Scroll, Texts::menuTickerScroll },
+             std::pair { Feed::TickerMotion::Step, Texts::menuTickerStep },
+         }) {
+        QAction *entry = choice->addAction(text);
+        entry->setCheckable(true);
+        motions->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+            [this, motion = motion] { emit tickerMotionChosen(motion); });
+        m_tickerMotionEntries.emplace_back(motion, entry);
+    }
+    showTickerEntries();
+}
+
+void WindowMenu::showTicker(Feed::TickerPlace place, Feed::TickerMotion motion)
+{
+    m_tickerPlace = place;
+    m_tickerMotion = motion;
+    showTickerEntries();
+}
+
+void WindowMenu::showTickerEntries()
+{
+    for (const auto &[place, entry] : m_tickerPlaceEntries)
+        entry->setChecked(place == m_tickerPlace);
+    for (const auto &[motion, entry] : m_tickerMotionEntries)
+        entry->setChecked(motion == m_tickerMotion);
 }
 
 } // namespace Ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/moments.h"
+#include "feed/tickerchoices.h"
 #include "feed/userchoices.h"
 
 #include <QObject>
@@ -55,6 +56,8 @@ public:
     // Whether the program starts at login, asked each time a menu opens: the user may have
     // removed the entry by hand meanwhile. None: the entry is absent.
     void setStartAtLoginReader(std::function<bool()> isEnabled);
+    // The "Ticker Strip" submenu: the strip's place and its motion ticked.
+    void showTicker(Feed::TickerPlace place, Feed::TickerMotion motion);
 
 signals:
     void feedAddressChosen();
@@ -69,6 +72,8 @@ signals:
     void showInPanelChosen(bool on);
     void keepAboveChosen(bool on);
     void startAtLoginChosen(bool on);
+    void tickerPlaceChosen(Feed::TickerPlace place);
+    void tickerMotionChosen(Feed::TickerMotion motion);
 
 private:
     // Every entry of the menu, in order.
@@ -82,6 +87,9 @@ private:
     void showWindowEntries();
     // Reads the states that can change behind the program's back, as a menu opens.
     void aboutToOpen();
+    // The submenu of the ticker strip: where it runs, and how it moves.
+    void addTickerChoice();
+    void showTickerEntries();
 
     QWidget &m_window;
     QMenu *m_menu = nullptr; // the window's child once built
@@ -101,6 +109,10 @@ private:
     bool m_keepAbove = false;
     QString m_keepAboveWhyUnavailable;
     std::function<bool()> m_startsAtLogin;
+    std::vector<std::pair<Feed::TickerPlace, QAction *>> m_tickerPlaceEntries;
+    std::vector<std::pair<Feed::TickerMotion, QAction *>> m_tickerMotionEntries;
+    Feed::TickerPlace m_tickerPlace = Feed::TickerPlace::Off;
+    Feed::TickerMotion m_tickerMotion = Feed::TickerMotion::Scroll;
 };
 
 } // namespace Ui

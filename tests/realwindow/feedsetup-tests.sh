@@ -86,7 +86,7 @@ check "F5 reads the feed at once" wait_for 2 fetched_more "$fetched"
 /usr/bin/python3 "$here/menureader.py" "$app" $((X + 300)) $((Y + 130)) \
     "Feed Address…" "Refresh Now" "Open Publisher's Site" \
     "Follow Teams…" "Notify on Score Changes" "Show in Panel" "Keep Above Other Windows" \
-    "Start at Login" "About Stumpticker" "Close" || failures=$((failures + 1))
+    "Start at Login" "Ticker Strip" "About Stumpticker" "Close" || failures=$((failures + 1))
 xdotool key Escape
 check "Escape closes the menu and nothing opens" wait_for 5 shown_are 1
 kill "$app"

@@ -180,6 +180,72 @@ QString PanelHost::log() const
     return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
 }
 
+XEmbedTray::XEmbedTray()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), m_scratch.path());
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    m_tray.setProcessEnvironment(environment);
+    m_tray.setStandardOutputFile(QProcess::nullDevice());
+    m_tray.setStandardErrorFile(QProcess::nullDevice());
+}
+
+XEmbedTray::~XEmbedTray()
+{
+    stop();
+}
+
+QString XEmbedTray::whyUnavailable()
+{
+    if (executable(TRAYER).isEmpty() || executable(XWININFO).isEmpty())
+        return QStringLiteral("trayer or xwininfo is not installed");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return QStringLiteral("no X server: run under xvfb-run");
+    return {};
+}
+
+bool XEmbedTray::start()
+{
+    m_tray.start(executable(TRAYER),
+        { QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+            QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+            QStringLiteral("--width"), QStringLiteral("120"), QStringLiteral("--height"),
+            QStringLiteral("24") });
+    return m_tray.waitForStarted();
+}
+
+bool XEmbedTray::stop()
+{
+    if (m_tray.state() == QProcess::NotRunning)
+        return true;
+    m_tray.terminate();
+    if (!m_tray.waitForFinished(10'000)) {
+        m_tray.kill();
+        m_tray.waitForFinished();
+    }
+    return m_tray.state() == QProcess::NotRunning;
+}
+
+quint64 XEmbedTray::parentWindow(quint64 window)
+{
+    QProcess info;
+    info.start(executable(XWININFO),
+        { QStringLiteral("-children"), QStringLiteral("-id"), QString::number(window) });
+    if (!info.waitForFinished(10'000) || info.exitCode() != 0)
+        return 0;
+    // "  Parent window id: 0x200003 "panel""
+    for (const QByteArray &line : info.readAllStandardOutput().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("Parent window id:")) {
+            bool read = false;
+            const quint64 parent
+                = trimmed.mid(17).trimmed().split(' ').value(0).toULongLong(&read, 0);
+            return read ? parent : 0;
+        }
+    }
+    return 0;
+}
+
 StatusItemReader::StatusItemReader()
     : m_bus(QDBusConnection::connectToBus(
         QDBusConnection::SessionBus, QStringLiteral("status-item-reader-%1").arg(quintptr(this))))

@@ -47,6 +47,30 @@ private:
     qint64 m_frozen = 0;
 };
 
+// A tray that speaks only the older X11 protocol (XEmbed): trayer on the test's X server,
+// with no host of status icons on the bus.
+class XEmbedTray
+{
+public:
+    XEmbedTray();
+    ~XEmbedTray();
+    XEmbedTray(const XEmbedTray &) = delete;
+    XEmbedTray &operator=(const XEmbedTray &) = delete;
+
+    // Why no tray can run here (trayer missing, no display); empty when one can.
+    static QString whyUnavailable();
+
+    bool start();
+    bool stop();
+    // The X window a window of ours is embedded in now: the tray's, once it docked there;
+    // the root window's, or 0, when it is not docked.
+    static quint64 parentWindow(quint64 window);
+
+private:
+    QTemporaryDir m_scratch;
+    QProcess m_tray;
+};
+
 // One status icon's tooltip, as its host reads it.
 struct StatusItemToolTip
 {
