@@ -77,6 +77,16 @@ QString feedBusyBanner(const QString &nextTry)
     return QStringLiteral("Feed busy: its server asked to wait. Next try at %1.").arg(nextTry);
 }
 
+QString feedWaitReason(const QString &nextTry)
+{
+    return QStringLiteral("its server asked to wait until %1").arg(nextTry);
+}
+
+QString feedsFailedBanner(int failed, int feeds, const QString &why)
+{
+    return QStringLiteral("%1 of %2 feeds failed: %3").arg(failed).arg(feeds).arg(why);
+}
+
 QString wicketMoment(const QString &score)
 {
     return QStringLiteral("Wicket: %1").arg(score);

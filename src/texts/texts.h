@@ -39,6 +39,12 @@ QString usageErrorText(const QString &problem);
 QString feedBusyBanner(const QString &nextTry);
 inline const QString feedGoneBanner
     = QStringLiteral("This feed is gone. Right-click here and choose Feed Address.");
+// The same, as the reason one feed of several gives after its address.
+QString feedWaitReason(const QString &nextTry);
+inline const QString feedGoneReason = QStringLiteral("gone for good (HTTP 410)");
+// The progress line after loads of several feeds of which some failed: how many of how many,
+// then each failed feed's address and why, in the feeds' order.
+QString feedsFailedBanner(int failed, int feeds, const QString &why);
 // The window's menu, the feed address dialog, the about box and dropped links.
 inline const QString menuFeedAddress = QStringLiteral("Feed Address\u2026");
 inline const QString menuRefreshNow = QStringLiteral("Refresh Now");
