@@ -150,20 +150,43 @@ void FeedModel::relist()
 
 void FeedModel::sourceEnded()
 {
+    // While other feeds still load, the feeds that come in meanwhile are listed together, at
+    // the next turn of the event loop: twenty feeds that come in at once are listed once or
+    // twice rather than twenty times, and none waits for a feed that hangs.
+    if (isLoading()) {
+        if (!std::exchange(m_listSoon, true))
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (std::exchange(m_listSoon, false))
+                        listEnded();
+                },
+                Qt::QueuedConnection);
+        return;
+    }
+    m_listSoon = false;
+    const std::optional<ShownMatch> chosen = listEnded();
+    const bool allListed = std::all_of(m_sources.begin(), m_sources.end(),
+        [](const auto &source) { return source->failure().isEmpty(); });
+    emit loaded(LoadOutcome { chosen, hasListedNow() && allListed });
+}
+
+bool FeedModel::hasListedNow() const
+{
+    return std::any_of(m_sources.begin(), m_sources.end(),
+        [](const auto &source) { return source->hasListed() && source->failure().isEmpty(); });
+}
+
+std::optional<ShownMatch> FeedModel::listEnded()
+{
     relist();
     // Counted when any feed lists, even none of its matches; a failed load says so instead.
-    const bool anyListed = std::any_of(m_sources.begin(), m_sources.end(),
-        [](const auto &source) { return source->hasListed() && source->failure().isEmpty(); });
-    emit countChanged(anyListed ? countText(int(m_rows.size())) : QString());
+    emit countChanged(hasListedNow() ? countText(int(m_rows.size())) : QString());
     const std::optional<ShownMatch> chosen = placeChosen();
     updateProgress();
     if (std::exchange(m_busy, false))
         emit busyChanged(false);
-    if (isLoading())
-        return;
-    const bool allListed = std::all_of(m_sources.begin(), m_sources.end(),
-        [](const auto &source) { return source->failure().isEmpty(); });
-    emit loaded(LoadOutcome { chosen, anyListed && allListed });
+    return chosen;
 }
 
 void FeedModel::updateProgress()
@@ -227,6 +250,7 @@ void FeedModel::setFeedAddress(FeedAddress address)
     m_busy = false;
     emit busyChanged(false);
     m_feedAddress = std::move(address);
+    m_listSoon = false;
     // Whatever the old feeds' servers said of them holds no more, but for their waits.
     m_sources.clear();
     if (!m_feedAddress.url.isEmpty())
@@ -267,6 +291,7 @@ void FeedModel::setFeedAddresses(const QList<QUrl> &addresses, const QString &wh
         && std::none_of(m_sources.begin(), m_sources.end(),
             [&](const auto &source) { return source->address() == m_chosen.feed; });
     old.clear();
+    m_listSoon = false;
     if (chosenDropped) {
         m_chosen = {};
         emit detailsChanged(QString());
@@ -339,6 +364,9 @@ std::optional<ShownMatch> FeedModel::matchAt(qsizetype row) const
     const auto feed = std::size_t(after - m_firstRows.begin() - 1);
     const std::vector<Match> &matches = m_sources.at(feed)->matches();
     const auto index = std::size_t(row - m_firstRows.at(feed));
+    // A feed that has come in since the rows were listed is not in them yet.
+    if (index >= matches.size() || matches.at(index).row() != m_rows.at(row))
+        return std::nullopt;
     return ShownMatch { m_rows.at(row), matches.at(index).tail(), m_rowFeeds.at(row) };
 }
 

@@ -107,6 +107,10 @@ private:
     // A feed's load has ended: its matches are listed with the others', and when it was the
     // last load running, the loads are over.
     void sourceEnded();
+    // Lists the feeds whose loads have ended; what it showed of the chosen match.
+    std::optional<ShownMatch> listEnded();
+    // Some feed lists now, even none of its matches: the count is said.
+    bool hasListedNow() const;
     // The progress line from the feeds' own: one feed's as it says it; of several, that they
     // load, or how many failed and why.
     void updateProgress();
@@ -139,6 +143,8 @@ private:
     ChosenMatch m_chosen;
     // The list's rows are being replaced: busyChanged(true) was the last said.
     bool m_busy = false;
+    // A feed's load has ended while others ran, and its matches are to be listed.
+    bool m_listSoon = false;
     QStringList m_followedTeams;
     // followedRowsNow() while the rows and the teams are those it was found for: both the
     // load's choice and the notifications ask, and a long feed's rows are read once.
