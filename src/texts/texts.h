@@ -57,6 +57,18 @@ inline const QString feedDialogPrompt
 inline const QString feedDialogEmpty = QStringLiteral("Type or paste the feed's address.");
 inline const QString feedDialogNotWeb
     = QStringLiteral("Not an http, https or feed: address; the window reads only those.");
+// The dialog of the feeds the window reads; "&" marks each control's key.
+inline const QString menuFeeds = QStringLiteral("Feeds\u2026");
+inline const QString feedsDialogTitle = QStringLiteral("Feeds");
+inline const QString feedsDialogList = QStringLiteral("&Feeds, listed in this order:");
+inline const QString feedsDialogPrompt
+    = QStringLiteral("&New or changed address (http, https or feed: link):");
+inline const QString feedsDialogAdd = QStringLiteral("&Add");
+inline const QString feedsDialogChange = QStringLiteral("C&hange");
+inline const QString feedsDialogRemove = QStringLiteral("&Remove");
+inline const QString feedsDialogUp = QStringLiteral("Move &Up");
+inline const QString feedsDialogDown = QStringLiteral("Move &Down");
+inline const QString feedsDialogListed = QStringLiteral("This feed is in the list already.");
 inline const QString aboutTitle = QStringLiteral("About Stumpticker");
 inline const QString aboutNoFeed = QStringLiteral("none set");
 QString aboutText(const QString &version, const QString &feedAddress);
