@@ -21,8 +21,7 @@ QList<QUrl> roundTrip(const QString &path, const QList<QUrl> &addresses)
     if (!file.setValue(QStringLiteral("feeds"), setting.feeds)
         || !file.setValue(QStringLiteral("feed"), setting.feed))
         qFatal("cannot write %s", qPrintable(path));
-    const App::ReadFeedList read
-        = App::feedListFrom(file.value(u"feed"), file.value(u"feeds"));
+    const App::ReadFeedList read = App::feedListFrom(file.value(u"feed"), file.value(u"feeds"));
     return read.addresses;
 }
 
@@ -81,9 +80,8 @@ void TestFeedList::filesOfOtherVersions_data()
     QTest::newRow("one feed line, as earlier versions wrote it")
         << QByteArray("feed=https://a.example.org/live.xml?x=1;y=2,3\n")
         << QStringList { "https://a.example.org/live.xml?x=1;y=2,3" } << false;
-    QTest::newRow("one feed: link")
-        << QByteArray("[General]\nfeed = feed://a.example.org/rss\n")
-        << QStringList { "http://a.example.org/rss" } << false;
+    QTest::newRow("one feed: link") << QByteArray("[General]\nfeed = feed://a.example.org/rss\n")
+                                    << QStringList { "http://a.example.org/rss" } << false;
     QTest::newRow("the list, its first as feed")
         << QByteArray("feed=https://a.example.org/1\nfeeds=https://a.example.org/1 "
                       "https://b.example.org/2\n")
@@ -120,7 +118,8 @@ void TestFeedList::filesOfOtherVersions()
     written.close();
 
     const App::SettingsFile settings(path);
-    const App::ReadFeedList list = App::feedListFrom(settings.value(u"feed"), settings.value(u"feeds"));
+    const App::ReadFeedList list
+        = App::feedListFrom(settings.value(u"feed"), settings.value(u"feeds"));
     QStringList addresses;
     for (const QUrl &address : list.addresses)
         addresses.append(address.toString());

@@ -86,15 +86,18 @@ void TestFeedsDialog::addressesAreChecked_data()
     QTest::addColumn<QString>("added"); // as listed once added
 
     QTest::newRow("nothing, no feed yet") << QList<QUrl> {} << "" << Texts::feedDialogEmpty << "";
-    QTest::newRow("nothing, feeds listed") << QList<QUrl> { first } << "" << "" << "";
+    QTest::newRow("nothing, feeds listed") << QList<QUrl> { first } << ""
+                                           << ""
+                                           << "";
     QTest::newRow("not a web address")
         << QList<QUrl> {} << "ftp://scores.example.org/x" << Texts::feedDialogNotWeb << "";
     QTest::newRow("no scheme") << QList<QUrl> {} << "scores.example.org/live.xml"
                                << Texts::feedDialogNotWeb << "";
-    QTest::newRow("a feed: link") << QList<QUrl> { first } << "feed://scores.example.org/x" << ""
+    QTest::newRow("a feed: link") << QList<QUrl> { first } << "feed://scores.example.org/x"
+                                  << ""
                                   << "http://scores.example.org/x";
-    QTest::newRow("commas and semicolons") << QList<QUrl> { first } << second.toString() << ""
-                                           << second.toString();
+    QTest::newRow("commas and semicolons")
+        << QList<QUrl> { first } << second.toString() << "" << second.toString();
     QTest::newRow("listed already") << QList<QUrl> { first, second } << " " + first.toString()
                                     << Texts::feedsDialogListed << "";
 }
@@ -186,8 +189,8 @@ void TestFeedsDialog::byMouse()
     };
     const auto choose = [&](int row) {
         QListWidget &list = d.dialog.list();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-            list.visualItemRect(list.item(row)).center());
+        QTest::mouseClick(
+            list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
         QCOMPARE(list.currentRow(), row);
     };
     // Nothing chosen: nothing to move or remove.
@@ -247,12 +250,12 @@ void TestFeedsDialog::everyControlIsNamed()
             continue;
         const QString name = control->accessibleName().isEmpty()
             ? (qobject_cast<QAbstractButton *>(control)
-                      ? qobject_cast<QAbstractButton *>(control)->text()
-                      : QString())
+                    ? qobject_cast<QAbstractButton *>(control)->text()
+                    : QString())
             : control->accessibleName();
         QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
-        QVERIFY2(!name.contains(u'&') || qobject_cast<QAbstractButton *>(control),
-            qPrintable(name));
+        QVERIFY2(
+            !name.contains(u'&') || qobject_cast<QAbstractButton *>(control), qPrintable(name));
         ++named;
     }
     QVERIFY(named >= 9);

@@ -40,7 +40,8 @@ TestResponse feedAnswer(const QString &fixture, const QList<QPair<QByteArray, QB
 {
     TestResponse response = TestResponse::whole(testData(fixture));
     response.headers = headers;
-    response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/rss+xml")));
+    response.headers.append(
+        qMakePair(QByteArray("Content-Type"), QByteArray("application/rss+xml")));
     response.answersConditions = true;
     return response;
 }
@@ -60,8 +61,7 @@ struct Feeds
     }
 
     // Asks for loads; true when some started, which have all ended then.
-    template<typename Ask>
-    bool loads(Ask ask)
+    template <typename Ask> bool loads(Ask ask)
     {
         QSignalSpy loaded(&model, &Feed::FeedModel::loaded);
         ask();
@@ -96,6 +96,8 @@ private slots:
     void freshAnswersAreNotAskedAgain();
     void chosenMatchIsKnownByItsFeed();
     void changingTheListKeepsTheFeedsRead();
+    void failureNamesTheRefreshPeriod_data();
+    void failureNamesTheRefreshPeriod();
 };
 
 void TestFeedSources::listsEveryFeedInOrder_data()
@@ -256,20 +258,20 @@ void TestFeedSources::freshAnswersAreNotAskedAgain_data()
     QTest::newRow("max-age past ten minutes")
         << Headers { { "Cache-Control", "max-age=86400" } } << 600;
     QTest::newRow("no-cache") << Headers { { "Cache-Control", "no-cache, max-age=120" } } << 30;
-    QTest::newRow("max-age over Expires")
-        << Headers { { "Cache-Control", "max-age=60" }, { "Date", date },
-               { "Expires", imfDate(startTime.addSecs(300)) } }
-        << 60;
+    QTest::newRow("max-age over Expires") << Headers { { "Cache-Control", "max-age=60" },
+        { "Date", date }, { "Expires", imfDate(startTime.addSecs(300)) } }
+                                          << 60;
     QTest::newRow("Expires") << Headers { { "Date", date },
-        { "Expires", imfDate(startTime.addSecs(90)) } } << 90;
+        { "Expires", imfDate(startTime.addSecs(90)) } }
+                             << 90;
     // Measured on the server's clock, however far off it is.
     QTest::newRow("Expires, server's clock an hour behind")
         << Headers { { "Date", imfDate(startTime.addSecs(-3600)) },
                { "Expires", imfDate(startTime.addSecs(-3600 + 150)) } }
         << 150;
     QTest::newRow("Expires not a date") << Headers { { "Expires", "0" } } << 30;
-    QTest::newRow("Expires gone by") << Headers { { "Date", date },
-        { "Expires", imfDate(startTime.addSecs(-60)) } } << 30;
+    QTest::newRow("Expires gone by")
+        << Headers { { "Date", date }, { "Expires", imfDate(startTime.addSecs(-60)) } } << 30;
 }
 
 void TestFeedSources::freshAnswersAreNotAskedAgain()
@@ -382,6 +384,25 @@ void TestFeedSources::changingTheListKeepsTheFeedsRead()
     QVERIFY(f.model.rows().isEmpty());
     QCOMPARE(counts.last().at(0).toString(), QString());
     QCOMPARE(f.server.totalRequests(), 2);
+}
+
+void TestFeedSources::failureNamesTheRefreshPeriod_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("the design's") << 30 << Texts::unavailableBanner;
+    QTest::newRow("five minutes") << 300 << "Live scores unavailable. Retrying every 300 seconds.";
+}
+
+void TestFeedSources::failureNamesTheRefreshPeriod()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, said);
+    Feeds f;
+    f.model.setRefreshSeconds(seconds);
+    f.server.serve("/a", "oops", 500);
+    QVERIFY(f.read({ f.server.url("/a") }));
+    QCOMPARE(f.model.progressText(), said);
 }
 
 STUMPTICKER_TEST_MAIN(TestFeedSources)

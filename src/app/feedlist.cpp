@@ -28,8 +28,7 @@ ReadFeedList feedListFrom(const std::optional<QString> &feed, const std::optiona
         }
     }
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList written
-        = feeds.value_or(QString()).split(spaces, Qt::SkipEmptyParts);
+    const QStringList written = feeds.value_or(QString()).split(spaces, Qt::SkipEmptyParts);
     for (const QString &text : written) {
         const QUrl address = Feed::webAddressFrom(text);
         if (Feed::isWebAddress(address) && !read.addresses.contains(address))

@@ -41,6 +41,7 @@ FeedSource &FeedModel::addSource(const QUrl &address)
     source->shareWaits(m_waits);
     if (m_clock)
         source->setClock(*m_clock);
+    source->setRefreshSeconds(m_refreshSeconds);
     connect(source.get(), &FeedSource::ended, this, &FeedModel::sourceEnded);
     connect(source.get(), &FeedSource::progressChanged, this, [this] { updateProgress(); });
     m_sources.push_back(std::move(source));
@@ -52,6 +53,13 @@ void FeedModel::setClock(Net::Clock clock)
     m_clock = clock;
     for (const auto &source : m_sources)
         source->setClock(clock);
+}
+
+void FeedModel::setRefreshSeconds(int seconds)
+{
+    m_refreshSeconds = seconds;
+    for (const auto &source : m_sources)
+        source->setRefreshSeconds(seconds);
 }
 
 bool FeedModel::hasListed() const

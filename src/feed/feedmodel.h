@@ -3,6 +3,7 @@
 #include "feed/chosenmatch.h"
 #include "feed/feedaddress.h"
 #include "feed/feedsource.h"
+#include "texts/texts.h"
 
 #include <QList>
 #include <QObject>
@@ -68,6 +69,9 @@ public:
 
     // The clock by which a server's Retry-After and an answer's freshness are kept.
     void setClock(Net::Clock clock);
+    // How often refresh() is called, for the progress line to say when a failed feed is tried
+    // again.
+    void setRefreshSeconds(int seconds);
     // Reads this one feed from now on: running loads are dropped, the old feeds' matches and
     // chosen match are forgotten and the new feed's load starts at once.
     void setFeedAddress(FeedAddress address);
@@ -133,6 +137,7 @@ private:
     FeedAddress m_feedAddress;
     Net::FetchLimits m_limits;
     std::optional<Net::Clock> m_clock;
+    int m_refreshSeconds = Texts::refreshSeconds;
     // What servers asked of us: shared by the feeds, which each ask only their own server.
     std::shared_ptr<Net::ServerWaits> m_waits;
     std::vector<std::unique_ptr<FeedSource>> m_sources;

@@ -71,7 +71,7 @@ void FeedSource::loaded(const FeedContent &content, bool fetched, const Net::Fet
         m_matches.clear();
         m_failure = report.failure.isEmpty() ? notAFeed : report.failure;
         m_progress = content.clearTextFeed.isEmpty()
-            ? Texts::unavailableBanner
+            ? Texts::unavailableBannerEvery(m_refreshSeconds)
             : Texts::clearTextFeedBanner(content.clearTextFeed.toDisplayString());
     }
     m_failures.loaded(report, listed || !report.failure.isEmpty() ? QString() : notAFeed);

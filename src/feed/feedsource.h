@@ -4,6 +4,7 @@
 #include "feed/failurelog.h"
 #include "feed/feedreading.h"
 #include "feed/loadgate.h"
+#include "texts/texts.h"
 
 #include <QObject>
 #include <QString>
@@ -62,6 +63,8 @@ public:
     const QString &progressText() const { return m_progress; }
 
     void setClock(Net::Clock clock) { m_loader.fetch().setClock(std::move(clock)); }
+    // How often the feeds are read, as a failed load's progress text says it.
+    void setRefreshSeconds(int seconds) { m_refreshSeconds = seconds; }
     void shareWaits(std::shared_ptr<Net::ServerWaits> waits)
     {
         m_loader.fetch().shareWaits(std::move(waits));
@@ -85,6 +88,7 @@ private:
     bool m_hasListed = false;
     QString m_failure;
     QString m_progress;
+    int m_refreshSeconds = Texts::refreshSeconds;
     QUrl m_foundFeed;
     // The load that follows the page to its feed says in its progress line which feed it found.
     bool m_sayFoundFeed = false;

@@ -15,7 +15,10 @@ class ServerWaits
 public:
     // The time the server of address gave; an invalid time when it gave none.
     QDateTime until(const QUrl &address) const { return m_waits.value(serverOf(address)); }
-    void wait(const QUrl &address, const QDateTime &until) { m_waits.insert(serverOf(address), until); }
+    void wait(const QUrl &address, const QDateTime &until)
+    {
+        m_waits.insert(serverOf(address), until);
+    }
 
     // One server, as a wait applies to it.
     static QString serverOf(const QUrl &address);

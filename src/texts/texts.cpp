@@ -77,6 +77,24 @@ QString feedBusyBanner(const QString &nextTry)
     return QStringLiteral("Feed busy: its server asked to wait. Next try at %1.").arg(nextTry);
 }
 
+QString unavailableBannerEvery(int seconds)
+{
+    return QStringLiteral("Live scores unavailable. Retrying every %1 seconds.").arg(seconds);
+}
+
+QString creditLineEvery(int seconds)
+{
+    return QStringLiteral("Scores from the live feed, refreshed every %1 seconds").arg(seconds);
+}
+
+QString refreshChoiceText(int seconds)
+{
+    if (seconds % 60 != 0)
+        return QStringLiteral("%1 Seconds").arg(seconds);
+    const int minutes = seconds / 60;
+    return minutes == 1 ? QStringLiteral("1 Minute") : QStringLiteral("%1 Minutes").arg(minutes);
+}
+
 QString feedWaitReason(const QString &nextTry)
 {
     return QStringLiteral("its server asked to wait until %1").arg(nextTry);

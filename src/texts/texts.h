@@ -17,6 +17,15 @@ inline const QString doneBanner = QStringLiteral("Done. ");
 inline const QString unavailableBanner
     = QStringLiteral("Live scores unavailable. Retrying every %1 seconds.").arg(refreshSeconds);
 
+// The same, and the line under the details, for another refresh period the user chose.
+QString unavailableBannerEvery(int seconds);
+QString creditLineEvery(int seconds);
+// The refresh periods the user may choose from, the first the design's; the window menu's
+// entry that chooses, and each period as it names it ("30 Seconds", "2 Minutes").
+inline constexpr int refreshChoices[] = { 30, 60, 120, 300, 600 };
+inline const QString menuRefreshEvery = QStringLiteral("Refresh Every");
+QString refreshChoiceText(int seconds);
+
 // The progress line when there is no address to load from.
 inline const QString noFeedText
     = QStringLiteral("No live-scores feed set. Right-click here and choose Feed Address.");
