@@ -163,6 +163,7 @@ int requestsInAnHourFresh(const QByteArray &cacheControl)
         if (!waitUntil([&] { return !model.isLoading(); }, loadTimeoutMs))
             qFatal("a poll did not finish");
     };
+    model.refresh();
     model.setFeedAddresses({ server.url(feedPath) });
     if (!waitUntil([&] { return !model.isLoading(); }, loadTimeoutMs))
         qFatal("the first poll did not finish");

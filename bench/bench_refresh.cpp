@@ -200,6 +200,7 @@ Several measureSeveral(FeedServer &server, int feeds, int items, int runs)
         [&list](qsizetype row) { list.setListIndex(int(row)); });
     window.show();
     drainEvents();
+    model.refresh();
     if (!runUntil(
             &model, &Feed::FeedModel::loaded, [&] { model.setFeedAddresses(addresses); },
             loadTimeoutMs)

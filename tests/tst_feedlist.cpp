@@ -2,9 +2,9 @@
 // a file of an earlier version, which knew one feed, is read as a list of one, while such a
 // version finds the first feed in a file written now.
 
-#include "app/feedlist.h"
 #include "app/settingsfile.h"
 #include "feed/feedaddress.h"
+#include "feed/feedlist.h"
 
 #include "testmain.h"
 
@@ -17,11 +17,11 @@ namespace {
 QList<QUrl> roundTrip(const QString &path, const QList<QUrl> &addresses)
 {
     App::SettingsFile file(path);
-    const App::FeedListSetting setting = App::feedListSetting(addresses);
+    const Feed::FeedListSetting setting = Feed::feedListSetting(addresses);
     if (!file.setValue(QStringLiteral("feeds"), setting.feeds)
         || !file.setValue(QStringLiteral("feed"), setting.feed))
         qFatal("cannot write %s", qPrintable(path));
-    const App::ReadFeedList read = App::feedListFrom(file.value(u"feed"), file.value(u"feeds"));
+    const Feed::ReadFeedList read = Feed::feedListFrom(file.value(u"feed"), file.value(u"feeds"));
     return read.addresses;
 }
 
@@ -118,8 +118,8 @@ void TestFeedList::filesOfOtherVersions()
     written.close();
 
     const App::SettingsFile settings(path);
-    const App::ReadFeedList list
-        = App::feedListFrom(settings.value(u"feed"), settings.value(u"feeds"));
+    const Feed::ReadFeedList list
+        = Feed::feedListFrom(settings.value(u"feed"), settings.value(u"feeds"));
     QStringList addresses;
     for (const QUrl &address : list.addresses)
         addresses.append(address.toString());

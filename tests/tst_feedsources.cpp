@@ -58,6 +58,8 @@ struct Feeds
     {
         model.setClock([this] { return now; });
         server.setClock([this] { return now; });
+        // As the window's first load does: from now on a feed given is read at once.
+        model.refresh();
     }
 
     // Asks for loads; true when some started, which have all ended then.

@@ -118,8 +118,7 @@ void TestProgram::tooLargeSettingsFileRefused()
         QCOMPARE(progress.caption(), QString());
         return;
     }
-    QCOMPARE(progress.caption(),
-        Texts::settingsNotUsedShort.arg(Texts::settingsTooLargeReason));
+    QCOMPARE(progress.caption(), Texts::settingsNotUsedShort.arg(Texts::settingsTooLargeReason));
     QVERIFY2(progress.toolTip().contains(path), qPrintable(progress.toolTip()));
     QVERIFY(progress.toolTip().startsWith(Texts::settingsNotUsedText.arg(QString())));
     entry(w.form, Texts::menuKeepAbove)->trigger();
@@ -139,9 +138,8 @@ void TestProgram::failureSaysItsReasonFirst_data()
 
     QTest::newRow("a switch") << Texts::menuKeepAbove << Texts::settingNotSavedShort
                               << Texts::settingNotSavedText;
-    QTest::newRow("start at login")
-        << Texts::menuStartAtLogin << Texts::startAtLoginFailedShort
-        << Texts::startAtLoginFailedText;
+    QTest::newRow("start at login") << Texts::menuStartAtLogin << Texts::startAtLoginFailedShort
+                                    << Texts::startAtLoginFailedText;
 }
 
 void TestProgram::failureSaysItsReasonFirst()
@@ -155,8 +153,8 @@ void TestProgram::failureSaysItsReasonFirst()
     QFile blocker(home.filePath("blocker"));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const QString deep = home.filePath(
-        "blocker/a-long-folder-name-that-the-progress-line-cannot-show-whole/x");
+    const QString deep
+        = home.filePath("blocker/a-long-folder-name-that-the-progress-line-cannot-show-whole/x");
     FeedWindow w;
     w.program.choices().setWriter(App::settingWriter(deep + "/stumpticker.conf"));
     const QString autostart = deep + "/autostart/stumpticker.desktop";

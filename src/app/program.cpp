@@ -66,15 +66,21 @@ void Program::wireChoices()
             m_scoreNotices.feedAddressChanged();
             m_feed.setFeedAddress(address);
         });
+    connect(
+        &m_choices, &Feed::UserChoices::feedsChanged, &m_feed, &Feed::FeedModel::setFeedAddresses);
+    connect(&m_choices, &Feed::UserChoices::refreshSecondsChanged, this, [this](int seconds) {
+        m_feed.setRefreshSeconds(seconds);
+        m_window.controls().refreshTimer->setInterval(seconds * 1000);
+    });
     connect(&m_choices, &Feed::UserChoices::followedTeamsChanged, &m_feed,
         &Feed::FeedModel::setFollowedTeams);
-    connect(&m_choices, &Feed::UserChoices::notifyLevelChanged, this,
-        [this](Feed::NotifyLevel level) {
+    connect(
+        &m_choices, &Feed::UserChoices::notifyLevelChanged, this, [this](Feed::NotifyLevel level) {
             m_scoreNotices.setLevel(level);
             showNotifyLevel();
         });
-    connect(&m_choices, &Feed::UserChoices::showInPanelChanged, m_panelIcon,
-        &Ui::PanelIcon::setWanted);
+    connect(
+        &m_choices, &Feed::UserChoices::showInPanelChanged, m_panelIcon, &Ui::PanelIcon::setWanted);
     connect(&m_scoreNotices, &Desktop::ScoreNotices::availabilityChanged, this,
         &Program::showNotifyLevel);
     showNotifyLevel();
@@ -95,6 +101,14 @@ void Program::wireMenu()
         report(
             m_choices.chooseKeepAbove(on), Texts::settingNotSavedShort, Texts::settingNotSavedText);
     });
+    connect(&menu, &Ui::WindowMenu::refreshEveryChosen, this, [this](int seconds) {
+        report(m_choices.chooseRefreshSeconds(seconds), Texts::settingNotSavedShort,
+            Texts::settingNotSavedText);
+    });
+    connect(&m_choices, &Feed::UserChoices::refreshSecondsChanged, &menu,
+        &Ui::WindowMenu::showRefreshSeconds);
+    menu.showRefreshSeconds(m_choices.refreshSeconds());
+    connect(&m_window, &Ui::ScoreWindow::feedDropped, this, &Program::addFeed);
     connect(&menu, &Ui::WindowMenu::startAtLoginChosen, this, &Program::chooseStartAtLogin);
     connect(&menu, &Ui::WindowMenu::showWindowChosen, this, &Program::showFromPanel);
     connect(&menu, &Ui::WindowMenu::hideWindowChosen, this, &Program::hideToPanel);
@@ -138,13 +152,28 @@ void Program::chooseStartAtLogin(bool on)
 
 void Program::followInstance(Desktop::SingleInstance &instance)
 {
-    // A later start's address is this run's only: it is not saved.
-    connect(&instance, &Desktop::SingleInstance::addressHandedOver, this,
-        [this](const QUrl &address) { m_choices.setFeed(Feed::FeedAddress(address)); });
+    // A later start's address joins the list, as a dropped link does.
+    connect(&instance, &Desktop::SingleInstance::addressHandedOver, this, &Program::addFeed);
     connect(&instance, &Desktop::SingleInstance::raiseRequested, this,
-        [this](const QString &activationToken) {
-            Desktop::bringToFront(m_window, activationToken);
-        });
+        [this](
+            const QString &activationToken) { Desktop::bringToFront(m_window, activationToken); });
+}
+
+void Program::useFeeds(const QList<QUrl> &feeds, bool thisRunOnly)
+{
+    m_choices.setFeedsForThisRun(thisRunOnly);
+    if (!feeds.isEmpty())
+        m_choices.setFeeds(feeds);
+}
+
+void Program::addFeed(const QUrl &address)
+{
+    std::optional<Feed::SaveProblem> problem;
+    if (!m_choices.addFeed(address, &problem)) {
+        m_window.showProblem(Texts::feedListedAlready(address.toDisplayString()), QString());
+        return;
+    }
+    report(problem, Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 void Program::start()
@@ -198,8 +227,8 @@ void Program::showFromPanel()
     m_window.raise();
     m_window.activateWindow();
     if (wasHidden)
-        report(m_choices.chooseHidden(false), Texts::settingNotSavedShort,
-            Texts::settingNotSavedText);
+        report(
+            m_choices.chooseHidden(false), Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 } // namespace App

@@ -117,6 +117,7 @@ void FeedModel::refreshNow()
 
 void FeedModel::load(const std::vector<FeedSource *> &sources, bool forced)
 {
+    m_asked = true;
     bool started = false;
     bool refused = false;
     // A feed whose load still runs is skipped, so its loads never nest; the others load.
@@ -316,7 +317,9 @@ void FeedModel::setFeedAddresses(const QList<QUrl> &addresses, const QString &wh
         emit countChanged(QString());
     placeChosen();
     updateProgress();
-    load(added, false);
+    // Before the first refresh the new feeds wait for it, with the others.
+    if (m_asked)
+        load(added, false);
 }
 
 ChosenMatch FeedModel::chosenInRows() const

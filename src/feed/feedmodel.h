@@ -79,8 +79,9 @@ public:
     const FeedAddress &feedAddress() const { return m_feedAddress; }
 
     // Reads these feeds, in this order, from now on. A feed that was read already keeps its
-    // matches and all its server said of it; a new one loads at once; one no longer given is
-    // dropped, with the chosen match if it was that feed's. None: whyNone says why.
+    // matches and all its server said of it; a new one loads at once (before the first
+    // refresh, with it); one no longer given is dropped, with the chosen match if it was that
+    // feed's. None: whyNone says why.
     void setFeedAddresses(const QList<QUrl> &addresses, const QString &whyNone = {});
     QList<QUrl> feedAddresses() const;
     // The feed whose match a row shows, as the user gave its address; empty for no row.
@@ -150,6 +151,8 @@ private:
     bool m_busy = false;
     // A feed's load has ended while others ran, and its matches are to be listed.
     bool m_listSoon = false;
+    // Loads have been asked for: a feed added from now on loads at once.
+    bool m_asked = false;
     QStringList m_followedTeams;
     // followedRowsNow() while the rows and the teams are those it was found for: both the
     // load's choice and the notifications ask, and a long feed's rows are read once.

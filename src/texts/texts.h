@@ -78,6 +78,16 @@ inline const QString feedsDialogRemove = QStringLiteral("&Remove");
 inline const QString feedsDialogUp = QStringLiteral("Move &Up");
 inline const QString feedsDialogDown = QStringLiteral("Move &Down");
 inline const QString feedsDialogListed = QStringLiteral("This feed is in the list already.");
+// A feed dropped or handed over that the list holds already.
+inline QString feedListedAlready(const QString &feed)
+{
+    return QStringLiteral("Already in your feeds: %1").arg(feed);
+}
+// A row's tooltip: the feed whose match it is.
+inline QString rowFeedToolTip(const QString &feed)
+{
+    return QStringLiteral("From %1").arg(feed);
+}
 inline const QString aboutTitle = QStringLiteral("About Stumpticker");
 inline const QString aboutNoFeed = QStringLiteral("none set");
 QString aboutText(const QString &version, const QString &feedAddress);

@@ -47,8 +47,10 @@ void WindowMenu::build()
     });
     m_menu->addSeparator();
     addEntry(Texts::menuFeedAddress, &WindowMenu::feedAddressChosen);
+    addEntry(Texts::menuFeeds, &WindowMenu::feedsChosen);
     addEntry(Texts::menuRefreshNow, &WindowMenu::refreshNowChosen)
         ->setShortcut(QKeySequence(Qt::Key_F5));
+    addRefreshChoice();
     addEntry(Texts::menuPublisherSite, &WindowMenu::publisherSiteChosen);
     m_menu->addSeparator();
     addEntry(Texts::menuFollowTeams, &WindowMenu::followTeamsChosen);
@@ -82,6 +84,29 @@ void WindowMenu::addNotifyChoice()
             [this, level = level] { emit notifyLevelChosen(level); });
         m_levelEntries.emplace_back(level, entry);
     }
+}
+
+void WindowMenu::addRefreshChoice()
+{
+    QMenu *choice = m_menu->addMenu(Texts::menuRefreshEvery);
+    choice->setObjectName(QStringLiteral("refreshMenu"));
+    auto *periods = new QActionGroup(choice);
+    for (const int seconds : Texts::refreshChoices) {
+        QAction *entry = choice->addAction(Texts::refreshChoiceText(seconds));
+        entry->setCheckable(true);
+        entry->setChecked(seconds == m_refreshSeconds);
+        periods->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+            [this, seconds] { emit refreshEveryChosen(seconds); });
+        m_periodEntries.emplace_back(seconds, entry);
+    }
+}
+
+void WindowMenu::showRefreshSeconds(int seconds)
+{
+    m_refreshSeconds = seconds;
+    for (const auto &[period, entry] : m_periodEntries)
+        entry->setChecked(period == seconds);
 }
 
 void WindowMenu::showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnavailable)

@@ -1,10 +1,10 @@
-#include "app/feedlist.h"
+#include "feed/feedlist.h"
 
 #include "feed/feedaddress.h"
 
 #include <QRegularExpression>
 
-namespace App {
+namespace Feed {
 
 FeedListSetting feedListSetting(const QList<QUrl> &addresses)
 {
@@ -21,8 +21,8 @@ ReadFeedList feedListFrom(const std::optional<QString> &feed, const std::optiona
     const QString first = feed.value_or(QString()).trimmed();
     QUrl firstAddress;
     if (!first.isEmpty()) {
-        firstAddress = Feed::webAddressFrom(first);
-        if (!Feed::isWebAddress(firstAddress)) {
+        firstAddress = webAddressFrom(first);
+        if (!isWebAddress(firstAddress)) {
             read.unreadable = true;
             return read;
         }
@@ -30,8 +30,8 @@ ReadFeedList feedListFrom(const std::optional<QString> &feed, const std::optiona
     static const QRegularExpression spaces(QStringLiteral("\\s+"));
     const QStringList written = feeds.value_or(QString()).split(spaces, Qt::SkipEmptyParts);
     for (const QString &text : written) {
-        const QUrl address = Feed::webAddressFrom(text);
-        if (Feed::isWebAddress(address) && !read.addresses.contains(address))
+        const QUrl address = webAddressFrom(text);
+        if (isWebAddress(address) && !read.addresses.contains(address))
             read.addresses.append(address);
     }
     if (firstAddress.isEmpty())
@@ -46,4 +46,4 @@ ReadFeedList feedListFrom(const std::optional<QString> &feed, const std::optiona
     return read;
 }
 
-} // namespace App
+} // namespace Feed

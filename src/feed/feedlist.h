@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace App {
+namespace Feed {
 
 // The feeds as the settings file keeps them: the "feeds" key lists every address, in order,
 // each written as it goes over the network (so no address holds a space) and separated by
@@ -32,4 +32,4 @@ struct ReadFeedList
 };
 ReadFeedList feedListFrom(const std::optional<QString> &feed, const std::optional<QString> &feeds);
 
-} // namespace App
+} // namespace Feed
