@@ -580,7 +580,10 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
              Texts::notifyMenuText, Texts::notifyEveryChangeText, Texts::notifyMomentsText,
              Texts::notifyResultsText, Texts::teamsDialogTitle, Texts::noSessionBusText,
              Texts::notificationsUnavailableText.section(u'%', 0, 0).trimmed(),
-             Texts::notifySettingNotSavedText.section(u'%', 0, 0).trimmed() })
+             Texts::notifySettingNotSavedText.section(u'%', 0, 0).trimmed(),
+             Texts::feedsFailedBanner(1, 3,
+                 QStringLiteral("scores.example.org/live.xml: HTTP 500 Internal Server Error")),
+             Texts::feedListedAlready(QStringLiteral("https://scores.example.org/live.xml")) })
         QVERIFY2(text.contains(message), qPrintable(message));
 }
 

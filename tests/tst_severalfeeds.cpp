@@ -60,8 +60,7 @@ struct Run
     bool startupLoad() { return runLoad(program, &App::Program::onStartupTimer); }
     bool refresh() { return runLoad(program, &App::Program::onRefreshTimer); }
     // Loads that something else asks for; true once they have all ended.
-    template<typename Ask>
-    bool loads(Ask ask)
+    template <typename Ask> bool loads(Ask ask)
     {
         QSignalSpy loaded(&form, &Ui::ScoreWindow::loadFinished);
         ask();
@@ -103,7 +102,8 @@ void TestSeveralFeeds::listedInOrderAndCounted_data()
 
     TestResponse feed = TestResponse::whole(testData("twins.xml"));
     feed.headers = { { "Content-Type", "application/rss+xml" } };
-    QTest::newRow("three feeds") << feed << threeRows + twinRows + oneRow << "7 Matches" << "";
+    QTest::newRow("three feeds") << feed << threeRows + twinRows + oneRow << "7 Matches"
+                                 << "";
     QTest::newRow("the second answers 500")
         << TestResponse::whole("down", 500) << threeRows + oneRow << "4 Matches"
         << "HTTP 500 Internal Server Error";
@@ -221,8 +221,8 @@ void TestSeveralFeeds::refreshNowAsksEveryFeed()
 {
     Run r({ "/fresh", "/plain" });
     TestResponse fresh = TestResponse::whole(testData("three.xml"));
-    fresh.headers = { { "Content-Type", "application/rss+xml" },
-        { "Cache-Control", "max-age=600" } };
+    fresh.headers
+        = { { "Content-Type", "application/rss+xml" }, { "Cache-Control", "max-age=600" } };
     r.server.setResponse("/fresh", fresh);
     r.server.serve("/plain", testData("one.xml"));
     QVERIFY(r.startupLoad());
