@@ -240,13 +240,13 @@ bool ScoreWindow::eventFilter(QObject *watched, QEvent *event)
     Toolkit::ListBox &list = *m_controls.matchList;
     if (watched != list.viewport() || event->type() != QEvent::ToolTip)
         return Toolkit::Form::eventFilter(watched, event);
+    // With one feed, and away from the rows, the list's own tooltip stands.
     const auto *help = static_cast<QHelpEvent *>(event);
     const QUrl feed = m_feed.rowFeed(list.indexAt(help->pos()).row());
-    if (feed.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(
-            help->globalPos(), Texts::rowFeedToolTip(feed.toDisplayString()), list.viewport());
+    if (feed.isEmpty() || m_feed.feedAddresses().size() < 2)
+        return Toolkit::Form::eventFilter(watched, event);
+    QToolTip::showText(
+        help->globalPos(), Texts::rowFeedToolTip(feed.toDisplayString()), list.viewport());
     return true;
 }
 
