@@ -209,6 +209,7 @@ void TestSeveralFeeds::refreshEverySavedAndHonoured()
     QCOMPARE(App::Settings(r.settingsPath()).value(u"interval").value_or(QString()), "300");
     QVERIFY(r.refresh());
     QCOMPARE(r.c.progressLine->caption(), Texts::unavailableBannerEvery(300));
+    QCOMPARE(r.c.creditLine->caption(), "Scores from the live feed, refreshed every 300 seconds");
 
     // Read back at the next start, ticked in the menu.
     App::Program again(r.server.url("/first"), QUrl("http://127.0.0.1:1/publisher"));

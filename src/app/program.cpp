@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "desktop/singleinstance.h"
 #include "texts/texts.h"
+#include "toolkit/label.h"
 #include "toolkit/timer.h"
 #include "ui/panelicon.h"
 
@@ -71,6 +72,7 @@ void Program::wireChoices()
     connect(&m_choices, &Feed::UserChoices::refreshSecondsChanged, this, [this](int seconds) {
         m_feed.setRefreshSeconds(seconds);
         m_window.controls().refreshTimer->setInterval(seconds * 1000);
+        m_window.controls().creditLine->setCaption(Texts::creditLineEvery(seconds));
     });
     connect(&m_choices, &Feed::UserChoices::followedTeamsChanged, &m_feed,
         &Feed::FeedModel::setFollowedTeams);
