@@ -312,8 +312,8 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     for (const QAction *action : m_form->windowMenu().menu().actions())
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
-        QStringList({ "Hide Window", "-", "Feed Address\u2026", "Feeds\u2026", "Refresh Now",
-            "Refresh Every", "Open Publisher's Site", "-", "Follow Teams\u2026",
+        QStringList({ "Hide Window", "-", "Feed Address\u2026", "Refresh Now", "Refresh Every",
+            "Feeds\u2026", "Open Publisher's Site", "-", "Follow Teams\u2026",
             "Notify on Score Changes", "-", "Show in Panel", "Keep Above Other Windows",
             "Start at Login", "-", "About Stumpticker", "Close" }));
     // The notifications' entry opens a choice of what they tell of, one at a time.

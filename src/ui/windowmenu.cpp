@@ -47,10 +47,12 @@ void WindowMenu::build()
     });
     m_menu->addSeparator();
     addEntry(Texts::menuFeedAddress, &WindowMenu::feedAddressChosen);
-    addEntry(Texts::menuFeeds, &WindowMenu::feedsChosen);
+    // Refresh Now stays second: a right drag over the window that ends on the menu's second
+    // entry has always only refreshed, and must open no dialog.
     addEntry(Texts::menuRefreshNow, &WindowMenu::refreshNowChosen)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     addRefreshChoice();
+    addEntry(Texts::menuFeeds, &WindowMenu::feedsChosen);
     addEntry(Texts::menuPublisherSite, &WindowMenu::publisherSiteChosen);
     m_menu->addSeparator();
     addEntry(Texts::menuFollowTeams, &WindowMenu::followTeamsChosen);
