@@ -1,12 +1,14 @@
 // Polite polling: the bytes a server sends to one window over 100 polls of a 30-item feed
 // that changes every 10th poll, when the server gives validators (ETag, Last-Modified) that
 // the window's conditional requests can name, and when it gives none; and the requests one
-// window makes in an hour against a server that answers 503, with and without Retry-After.
+// window makes in an hour against a server that answers 503, with and without Retry-After,
+// and against one that says how long its answer stays fresh (Cache-Control: max-age).
 // The window loads through its own timers' handlers against a loopback server; the hour
 // passes on a clock of the bench's own.
 
 #include "app/application.h"
 #include "app/program.h"
+#include "feed/feedmodel.h"
 #include "feed/feedshape.h"
 #include "texts/texts.h"
 #include "toolkit/label.h"
@@ -140,6 +142,36 @@ int requestsInAnHour(const QByteArray &retryAfter)
     return server.totalRequests();
 }
 
+// Requests in an hour of the feed model's refreshes (at 1 s, then every 30 s, on its own
+// clock) against a server whose every answer carries this Cache-Control (none when null).
+int requestsInAnHourFresh(const QByteArray &cacheControl)
+{
+    HttpTestServer server;
+    TestResponse response;
+    response.body = feedWithItems(items);
+    response.headers = { { "Content-Type", "application/rss+xml" } };
+    if (!cacheControl.isNull())
+        response.headers.append(qMakePair(QByteArray("Cache-Control"), cacheControl));
+    server.setResponse(feedPath, response);
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    QDateTime now = start;
+    Feed::FeedModel model(Feed::FeedAddress(), nullptr);
+    model.setClock([&now] { return now; });
+    const auto at = [&](int second) {
+        now = start.addSecs(second);
+        model.refresh();
+        if (!waitUntil([&] { return !model.isLoading(); }, loadTimeoutMs))
+            qFatal("a poll did not finish");
+    };
+    model.refresh();
+    model.setFeedAddresses({ server.url(feedPath) });
+    if (!waitUntil([&] { return !model.isLoading(); }, loadTimeoutMs))
+        qFatal("the first poll did not finish");
+    for (int second = Texts::refreshSeconds; second < 3600; second += Texts::refreshSeconds)
+        at(second);
+    return server.totalRequests();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -186,5 +218,12 @@ int main(int argc, char *argv[])
     const int waiting = requestsInAnHour("600");
     report(QStringLiteral("requests, Retry-After: 600"), waiting, "requests",
         QStringLiteral("6 or 7"), verdict(waiting == 6 || waiting == 7));
+
+    heading(QStringLiteral("Polling a server that says how long its answer stays fresh, for an "
+                           "hour (the feed model's own clock)"));
+    report(QStringLiteral("requests, no Cache-Control"), requestsInAnHourFresh({}), "requests");
+    const int fresh = requestsInAnHourFresh("max-age=120");
+    report(QStringLiteral("requests, Cache-Control: max-age=120"), fresh, "requests",
+        QStringLiteral("30"), verdict(fresh == 30));
     return 0;
 }

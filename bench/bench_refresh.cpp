@@ -1,8 +1,9 @@
 // What one refresh costs the window's thread, whole and stage by stage, for short, long and
-// the longest feeds the list takes.
+// the longest feeds the list takes; and what a match costs when twenty feeds list it.
 
 #include "app/application.h"
 #include "app/program.h"
+#include "feed/feedmodel.h"
 #include "feed/feedreading.h"
 #include "feed/feedshape.h"
 #include "net/httpfetch.h"
@@ -169,6 +170,59 @@ Following measureFollowing(FeedServer &server, const QStringList &teams, int run
     return { median(wall), median(cpu) };
 }
 
+// Refreshes of feeds feeds of items items each, every feed asked at once, into a list bound
+// to the feed model as the window binds its own: window thread processor time and wall time
+// from the refresh to the end of the last feed's load, medians of runs.
+struct Several
+{
+    double wall = 0;
+    double cpu = 0;
+};
+
+Several measureSeveral(FeedServer &server, int feeds, int items, int runs)
+{
+    server.setBody(feedWithItems(items));
+    QList<QUrl> addresses;
+    for (int feed = 0; feed < feeds; ++feed) {
+        QUrl address = server.url();
+        address.setQuery(QStringLiteral("feed=%1").arg(feed));
+        addresses.append(address);
+    }
+    QWidget window;
+    Toolkit::ListBox list(&window);
+    Feed::FeedModel model(Feed::FeedAddress(), &window);
+    QObject::connect(
+        &model, &Feed::FeedModel::rowsChanged, &list, [&list](const QStringList &rows) {
+            list.clearRows();
+            list.addRows(rows);
+        });
+    QObject::connect(&model, &Feed::FeedModel::selectedRowChanged, &list,
+        [&list](qsizetype row) { list.setListIndex(int(row)); });
+    window.show();
+    drainEvents();
+    model.refresh();
+    if (!runUntil(
+            &model, &Feed::FeedModel::loaded, [&] { model.setFeedAddresses(addresses); },
+            loadTimeoutMs)
+        || list.listCount() != feeds * items)
+        qFatal("the first load of %d feeds failed", feeds);
+    drainEvents();
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (int run = 0; run < runs; ++run) {
+        const double wall0 = monotonicMs();
+        const double cpu0 = threadCpuMs();
+        if (!runUntil(
+                &model, &Feed::FeedModel::loaded, [&] { model.refreshNow(); }, loadTimeoutMs)
+            || list.listCount() != feeds * items)
+            qFatal("a refresh of %d feeds failed", feeds);
+        wall.push_back(monotonicMs() - wall0);
+        cpu.push_back(threadCpuMs() - cpu0);
+        drainEvents();
+    }
+    return { median(wall), median(cpu) };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -235,5 +289,25 @@ int main(int argc, char *argv[])
     const double ratio = cpuLong / cpuShort;
     report(QStringLiteral("cpu ratio long / short (1.0 is linear)"), ratio, "x",
         QStringLiteral("0.67 .. 1.5"), verdict(ratio > 0.67 && ratio < 1.5));
+
+    constexpr int severalItems = 1000;
+    constexpr int severalRuns = 15;
+    heading(QStringLiteral("Several feeds of %1 items each, all asked at once, into a list bound "
+                           "as the window binds it, median of %2 runs")
+                .arg(severalItems)
+                .arg(severalRuns));
+    const Several one = measureSeveral(server, 1, severalItems, severalRuns);
+    const Several twenty = measureSeveral(server, 20, severalItems, severalRuns);
+    report(QStringLiteral("one feed: end to end (wall)"), one.wall, "ms");
+    report(QStringLiteral("  window thread processor time"), one.cpu, "ms");
+    report(QStringLiteral("20 feeds: end to end (wall)"), twenty.wall, "ms");
+    report(QStringLiteral("  window thread processor time"), twenty.cpu, "ms");
+    const double perMatchOne = one.cpu / severalItems * 1000;
+    const double perMatchTwenty = twenty.cpu / (20 * severalItems) * 1000;
+    report(QStringLiteral("window thread cpu a match, one feed"), perMatchOne, "us");
+    report(QStringLiteral("window thread cpu a match, 20 feeds"), perMatchTwenty, "us");
+    const double shareRatio = perMatchTwenty / perMatchOne;
+    report(QStringLiteral("a match among 20 feeds over a match of one feed"), shareRatio, "x",
+        QStringLiteral("<= 1.2"), verdict(shareRatio <= 1.2));
     return 0;
 }

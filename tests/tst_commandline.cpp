@@ -73,6 +73,8 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void everyFeedGiven_data();
+    void everyFeedGiven();
     void programWithoutADisplay_data();
     void programWithoutADisplay();
     void chooseFeed_data();
@@ -186,6 +188,39 @@ void TestCommandLine::parse()
         QCOMPARE(commandLine.errorText(),
             problem + "\nTry 'stumpticker --help' for more information.\n");
     }
+}
+
+void TestCommandLine::everyFeedGiven_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("feeds"); // empty: a usage error
+    const QString first = "https://first.example.org/live.xml";
+    const QString second = "http://second.example.org/rss?a=1;b=2,3";
+    QTest::newRow("none") << QStringList {} << QStringList {};
+    QTest::newRow("the argument") << QStringList { first } << QStringList { first };
+    QTest::newRow("--feed twice") << QStringList { "--feed", first, "-f", second }
+                                  << QStringList { first, second };
+    QTest::newRow("--feed three times, a feed: link among them")
+        << QStringList { "--feed=" + second, "--feed", "feed://third.example.org/x", "-f" + first }
+        << QStringList { second, "http://third.example.org/x", first };
+    QTest::newRow("--feed twice, the second not a web address")
+        << QStringList { "--feed", first, "--feed", "file:///etc/passwd" } << QStringList {};
+    QTest::newRow("--feed twice and an argument") << QStringList { "--feed", first, "--feed",
+        second, "http://third.example.org/" } << QStringList {};
+}
+
+void TestCommandLine::everyFeedGiven()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, feeds);
+
+    App::CommandLine commandLine;
+    const Outcome outcome = commandLine.parse(QStringList { "stumpticker" } + arguments);
+    QCOMPARE(outcome, feeds.isEmpty() && !arguments.isEmpty() ? Outcome::UsageError : Outcome::Run);
+    QStringList given;
+    for (const QUrl &feed : commandLine.feeds())
+        given.append(feed.toString());
+    QCOMPARE(given, feeds);
 }
 
 void TestCommandLine::programWithoutADisplay_data()
@@ -611,7 +646,10 @@ void TestCommandLine::manualPageSaysWhatTheProgramSays()
              Texts::notifyMenuText, Texts::notifyEveryChangeText, Texts::notifyMomentsText,
              Texts::notifyResultsText, Texts::teamsDialogTitle, Texts::noSessionBusText,
              Texts::notificationsUnavailableText.toString().section(u'%', 0, 0).trimmed(),
-             Texts::notifySettingNotSavedText.toString().section(u'%', 0, 0).trimmed() })
+             Texts::notifySettingNotSavedText.toString().section(u'%', 0, 0).trimmed(),
+             Texts::feedsFailedBanner(1, 3,
+                 QStringLiteral("scores.example.org/live.xml: HTTP 500 Internal Server Error")),
+             Texts::feedListedAlready(QStringLiteral("https://scores.example.org/live.xml")) })
         QVERIFY2(text.contains(message), qPrintable(message));
 }
 

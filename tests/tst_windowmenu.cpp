@@ -7,6 +7,7 @@
 #include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "ui/feeddialog.h"
+#include "ui/feedsdialog.h"
 #include "ui/scorewindow.h"
 #include "ui/teamsdialog.h"
 #include "ui/windowmenu.h"
@@ -272,9 +273,9 @@ void TestWindowMenu::menuOpensAndChangesNothing()
     }
     QMenu &menu = m_form->windowMenu().menu();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    // Twelve entries (Hide Window and Start at Login absent here: no panel icon, no login
+    // Fourteen entries (Hide Window and Start at Login absent here: no panel icon, no login
     // entry to switch) and four separators.
-    QCOMPARE(menu.actions().size(), 16);
+    QCOMPARE(menu.actions().size(), 18);
     // A second right click while it is open opens no second menu.
     m_form->openWindowMenu(QPoint(10, 10));
     QCOMPARE(m_form->findChildren<QMenu *>(Qt::FindDirectChildrenOnly).size(), 1);
@@ -311,12 +312,12 @@ void TestWindowMenu::menuIsMadeOnFirstUse()
     for (const QAction *action : m_form->windowMenu().menu().actions())
         entries << (action->isSeparator() ? "-" : action->text());
     QCOMPARE(entries,
-        QStringList({ "Hide Window", "-", "Feed Address\u2026", "Refresh Now",
-            "Open Publisher's Site", "-", "Follow Teams\u2026", "Notify on Score Changes", "-",
-            "Show in Panel", "Keep Above Other Windows", "Start at Login", "Ticker Strip", "-",
-            "About Stumpticker", "Close" }));
+        QStringList({ "Hide Window", "-", "Feed Address\u2026", "Refresh Now", "Refresh Every",
+            "Feeds\u2026", "Open Publisher's Site", "-", "Follow Teams\u2026",
+            "Notify on Score Changes", "-", "Show in Panel", "Keep Above Other Windows",
+            "Start at Login", "Ticker Strip", "-", "About Stumpticker", "Close" }));
     // The notifications' entry opens a choice of what they tell of, one at a time.
-    const QAction *notify = m_form->windowMenu().menu().actions().at(7);
+    const QAction *notify = m_form->windowMenu().menu().actions().at(9);
     QVERIFY(notify->menu());
     QStringList levels;
     for (const QAction *action : notify->menu()->actions()) {
@@ -380,9 +381,9 @@ void TestWindowMenu::menuEntries_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<Way>("way");
-    for (const QString &entry :
-        QStringList { Texts::menuFeedAddress, Texts::menuRefreshNow, Texts::menuPublisherSite,
-            Texts::menuFollowTeams, Texts::menuAbout, Texts::menuClose }) {
+    for (const QString &entry : QStringList { Texts::menuFeedAddress, Texts::menuFeeds,
+             Texts::menuRefreshNow, Texts::menuPublisherSite, Texts::menuFollowTeams,
+             Texts::menuAbout, Texts::menuClose }) {
         QTest::addRow("%s by mouse", qPrintable(entry)) << entry << Way::Mouse;
         QTest::addRow("%s by keyboard", qPrintable(entry)) << entry << Way::Keyboard;
     }
@@ -411,6 +412,15 @@ void TestWindowMenu::menuEntries()
         QCOMPARE(dialog->windowTitle(), "Feed Address");
         QCOMPARE(dialog->field().text(), m_server->url(feedPath).toString());
         QVERIFY(dialog->okButton()->isEnabled());
+    } else if (entry == Texts::menuFeeds) {
+        Ui::FeedsDialog *dialog = m_form->feedsDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowTitle(), "Feeds");
+        QCOMPARE(dialog->addresses(), QList<QUrl> { m_server->url(feedPath) });
+        QCOMPARE(dialog->list().count(), 1);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
     } else if (entry == Texts::menuRefreshNow) {
         QVERIFY(m_form->isLoading());
         QVERIFY(loads.wait(10'000));
@@ -646,6 +656,16 @@ void TestWindowMenu::unsavedAddressIsUsedAndSaidSo()
         QMimeData data;
         data.setUrls({ m_server->url(otherPath) });
         QVERIFY(dropOnWindow(data));
+        // Added to the list and read all the same; the progress line says it was not saved.
+        QCOMPARE(m_form->feed().feedAddresses(),
+            QList<QUrl>({ m_server->url(feedPath), m_server->url(otherPath) }));
+        QVERIFY2(c->progressLine->caption().endsWith(Texts::settingNotSavedShort.toString().mid(2)),
+            qPrintable(c->progressLine->caption()));
+        QVERIFY(loads.wait(10'000));
+        QCOMPARE(rowsOf(*c->matchList), threeRows + oneRow);
+        QVERIFY(!m_form->feedDialog());
+        QVERIFY(QFileInfo(m_home->filePath("stumpticker")).isFile());
+        return;
     } else {
         Ui::FeedDialog *dialog = openDialog();
         QVERIFY(dialog);
@@ -740,12 +760,25 @@ void TestWindowMenu::drops()
         QCOMPARE(settingsText(), QByteArray());
         return;
     }
-    QCOMPARE(m_form->feed().feedAddress().url.toString(), used);
-    QCOMPARE(settingsText(), "feed=" + QUrl(used).toEncoded() + "\n");
+    // The dropped feed joins the list after the one read already, and is saved with it.
+    const QUrl first = m_server->url(feedPath);
+    QCOMPARE(m_form->feed().feedAddress().url, first);
+    QCOMPARE(m_form->feed().feedAddresses(), QList<QUrl>({ first, QUrl(used) }));
+    QCOMPARE(settingsText(),
+        "feeds=" + first.toEncoded() + " " + QUrl(used).toEncoded() + "\nfeed=" + first.toEncoded()
+            + "\n");
     QVERIFY(m_form->isLoading());
     QVERIFY(loads.wait(10'000));
-    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    QCOMPARE(rowsOf(*c->matchList), threeRows + oneRow);
     QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
+
+    // Dropped again, it is said to be there already, and nothing is asked.
+    const int requests = m_server->totalRequests();
+    QVERIFY(dropOnWindow(data));
+    QCOMPARE(c->progressLine->caption(), Texts::feedListedAlready(QUrl(used).toDisplayString()));
+    QCOMPARE(m_form->feed().feedAddresses().size(), 2);
+    QVERIFY(!m_form->isLoading());
+    QCOMPARE(m_server->totalRequests(), requests);
 }
 
 void TestWindowMenu::dialogGivesTheAddressBack_data()
@@ -850,9 +883,11 @@ void TestWindowMenu::dropsOfEncodedAddresses()
     QVERIFY(dropThroughWindow(data));
     QVERIFY(loads.wait(10'000));
     QCOMPARE(m_server->requestCount(requested), 1);
-    QCOMPARE(rowsOf(*c->matchList), oneRow);
+    QCOMPARE(rowsOf(*c->matchList), threeRows + oneRow);
     QCOMPARE(c->progressLine->caption(), Texts::doneBanner);
-    QCOMPARE(settingsText(), "feed=" + (serverAddress() + requested).toUtf8() + "\n");
+    const QByteArray first = m_server->url(feedPath).toEncoded();
+    QCOMPARE(settingsText(),
+        "feeds=" + first + " " + (serverAddress() + requested).toUtf8() + "\nfeed=" + first + "\n");
 }
 
 void TestWindowMenu::progressLineMessagesFitOnOneLine()

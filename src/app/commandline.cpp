@@ -4,6 +4,8 @@
 #include "buildconfig.h"
 #include "texts/texts.h"
 
+#include <algorithm>
+
 namespace App {
 
 namespace {
@@ -63,7 +65,7 @@ CommandLine::CommandLine()
 
 CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
 {
-    m_feed.reset();
+    m_feeds.clear();
     m_verbose = false;
     m_problem.clear();
     if (!m_parser.parse(arguments)) {
@@ -76,24 +78,22 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
         return Outcome::ShowHelp;
     if (m_parser.isSet(m_versionOption))
         return Outcome::ShowVersion;
-    // One address, given either way; of --feed given twice, the later counts.
-    const QStringList addresses
-        = (m_parser.isSet(m_feedOption) ? QStringList { m_parser.value(m_feedOption) }
-                                        : QStringList {})
-        + m_parser.positionalArguments();
-    if (addresses.size() > 1) {
-        m_problem = QStringLiteral("unexpected argument '%1'").arg(addresses.at(1));
+    // The addresses of --feed, each time it is given, or one as the argument.
+    const QStringList addresses = m_parser.values(m_feedOption) + m_parser.positionalArguments();
+    const qsizetype given = std::max<qsizetype>(1, m_parser.values(m_feedOption).size());
+    if (addresses.size() > given) {
+        m_problem = QStringLiteral("unexpected argument '%1'").arg(addresses.at(given));
         return Outcome::UsageError;
     }
     m_verbose = m_parser.isSet(m_verboseOption);
-    if (!addresses.isEmpty()) {
-        const QString text = addresses.constFirst();
+    for (const QString &text : addresses) {
         const QUrl address = Feed::webAddressFrom(text);
         if (!Feed::isWebAddress(address)) {
             m_problem = QStringLiteral("'%1' is not an http or https address").arg(text);
+            m_feeds.clear();
             return Outcome::UsageError;
         }
-        m_feed = address;
+        m_feeds.append(address);
     }
     return Outcome::Run;
 }

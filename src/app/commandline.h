@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -29,8 +30,14 @@ public:
     // arguments as main() gets them, the program's name first.
     Outcome parse(const QStringList &arguments);
 
-    // The address given with --feed or as the argument, if any.
-    std::optional<QUrl> feed() const { return m_feed; }
+    // The address given as the argument or with --feed, if any; of --feed given more than
+    // once, the last.
+    std::optional<QUrl> feed() const
+    {
+        return m_feeds.isEmpty() ? std::nullopt : std::optional<QUrl>(m_feeds.constLast());
+    }
+    // Every address given, in the order given: the feeds this run reads.
+    const QList<QUrl> &feeds() const { return m_feeds; }
     // --verbose: every load is logged, not only the reasons of failed ones.
     bool verbose() const { return m_verbose; }
 
@@ -45,7 +52,7 @@ private:
     QCommandLineOption m_helpOption;
     QCommandLineOption m_versionOption;
     QCommandLineOption m_verboseOption;
-    std::optional<QUrl> m_feed;
+    QList<QUrl> m_feeds;
     bool m_verbose = false;
     QString m_problem;
 };

@@ -61,10 +61,15 @@ int main(int argc, char *argv[])
         return 0;
     // The settings file is read here, once, whatever the feed's address comes from.
     const App::Settings settings(App::settingsFilePath());
+    // The feeds given on the command line are this run's only; else the settings file's list.
+    const QList<QUrl> &given = commandLine.feeds();
+    const std::optional<QUrl> firstGiven
+        = given.isEmpty() ? std::nullopt : std::optional<QUrl>(given.constFirst());
     App::Program program(
-        App::chooseFeed(commandLine.feed(), settings, QString::fromUtf8(Addresses::feedUrl)),
+        App::chooseFeed(firstGiven, settings, QString::fromUtf8(Addresses::feedUrl)),
         QUrl(QString::fromUtf8(Addresses::publisherUrl)));
     program.useSettings(settings);
+    program.useFeeds(given.isEmpty() ? settings.feeds().addresses : given, !given.isEmpty());
     program.setLoginStart(App::loginStart());
     if constexpr (Addresses::refreshIntervalMs > 0)
         program.window().controls().refreshTimer->setInterval(Addresses::refreshIntervalMs);

@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "desktop/singleinstance.h"
 #include "texts/texts.h"
+#include "toolkit/label.h"
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/panelicon.h"
@@ -73,6 +74,13 @@ void Program::wireChoices()
             m_scoreNotices.feedAddressChanged();
             m_feed.setFeedAddress(address);
         });
+    connect(
+        &m_choices, &Feed::UserChoices::feedsChanged, &m_feed, &Feed::FeedModel::setFeedAddresses);
+    connect(&m_choices, &Feed::UserChoices::refreshSecondsChanged, this, [this](int seconds) {
+        m_feed.setRefreshSeconds(seconds);
+        m_window.controls().refreshTimer->setInterval(seconds * 1000);
+        m_window.controls().creditLine->setCaption(Texts::creditLineEvery(seconds));
+    });
     connect(&m_choices, &Feed::UserChoices::followedTeamsChanged, &m_feed,
         &Feed::FeedModel::setFollowedTeams);
     connect(
@@ -102,6 +110,14 @@ void Program::wireMenu()
         report(
             m_choices.chooseKeepAbove(on), Texts::settingNotSavedShort, Texts::settingNotSavedText);
     });
+    connect(&menu, &Ui::WindowMenu::refreshEveryChosen, this, [this](int seconds) {
+        report(m_choices.chooseRefreshSeconds(seconds), Texts::settingNotSavedShort,
+            Texts::settingNotSavedText);
+    });
+    connect(&m_choices, &Feed::UserChoices::refreshSecondsChanged, &menu,
+        &Ui::WindowMenu::showRefreshSeconds);
+    menu.showRefreshSeconds(m_choices.refreshSeconds());
+    connect(&m_window, &Ui::ScoreWindow::feedDropped, this, &Program::addFeed);
     connect(&menu, &Ui::WindowMenu::startAtLoginChosen, this, &Program::chooseStartAtLogin);
     connect(&menu, &Ui::WindowMenu::showWindowChosen, this, &Program::showFromPanel);
     connect(&menu, &Ui::WindowMenu::hideWindowChosen, this, &Program::hideToPanel);
@@ -145,12 +161,28 @@ void Program::chooseStartAtLogin(bool on)
 
 void Program::followInstance(Desktop::SingleInstance &instance)
 {
-    // A later start's address is this run's only: it is not saved.
-    connect(&instance, &Desktop::SingleInstance::addressHandedOver, this,
-        [this](const QUrl &address) { m_choices.setFeed(Feed::FeedAddress(address)); });
+    // A later start's address joins the list, as a dropped link does.
+    connect(&instance, &Desktop::SingleInstance::addressHandedOver, this, &Program::addFeed);
     connect(&instance, &Desktop::SingleInstance::raiseRequested, this,
         [this](
             const QString &activationToken) { Desktop::bringToFront(m_window, activationToken); });
+}
+
+void Program::useFeeds(const QList<QUrl> &feeds, bool thisRunOnly)
+{
+    m_choices.setFeedsForThisRun(thisRunOnly);
+    if (!feeds.isEmpty())
+        m_choices.setFeeds(feeds);
+}
+
+void Program::addFeed(const QUrl &address)
+{
+    std::optional<Feed::SaveProblem> problem;
+    if (!m_choices.addFeed(address, &problem)) {
+        m_window.showProblem(Texts::feedListedAlready(address.toDisplayString()), QString());
+        return;
+    }
+    report(problem, Texts::settingNotSavedShort, Texts::settingNotSavedText);
 }
 
 void Program::start()

@@ -58,6 +58,12 @@ public:
     void setLoginStart(Ui::LoginStart loginStart);
     // Later starts hand this one their address and ask for the window.
     void followInstance(Desktop::SingleInstance &instance);
+    // Reads these feeds, in order, from the start; thisRunOnly: given on the command line, so
+    // feeds added later (dropped, handed over) are not saved.
+    void useFeeds(const QList<QUrl> &feeds, bool thisRunOnly);
+    // A feed dropped on the window or handed over by a later start: added at the end of the
+    // list and read at once; said so when it is listed already.
+    void addFeed(const QUrl &address);
     // Opens the window where the user left it; its first load follows a second later.
     void start();
 

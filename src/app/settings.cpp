@@ -5,6 +5,9 @@
 #include "feed/followedteams.h"
 #include "texts/texts.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace App {
 
 namespace {
@@ -67,8 +70,24 @@ std::optional<QPoint> Settings::place() const
     return Feed::placeFrom(value(u"position").value_or(QString()));
 }
 
+Feed::ReadFeedList Settings::feeds() const
+{
+    return Feed::feedListFrom(value(u"feed"), value(u"feeds"));
+}
+
+int Settings::refreshSeconds() const
+{
+    bool number = false;
+    const int seconds = value(u"interval").value_or(QString()).trimmed().toInt(&number);
+    const auto &choices = Texts::refreshChoices;
+    if (number && std::find(std::begin(choices), std::end(choices), seconds) != std::end(choices))
+        return seconds;
+    return Texts::refreshSeconds;
+}
+
 void Settings::applyTo(Feed::UserChoices &choices) const
 {
+    choices.setRefreshSeconds(refreshSeconds());
     choices.setFollowedTeams(followedTeams());
     choices.setNotifyLevel(notifyLevel());
     choices.setShowInPanel(isOn(u"panel", true));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "feed/feedaddress.h"
+#include "feed/feedlist.h"
 #include "feed/moments.h"
 #include "feed/userchoices.h"
 
@@ -33,6 +34,11 @@ public:
     // A switch ("panel", "above", "hidden"): "true" or "false", else the default.
     bool isOn(QStringView key, bool byDefault) const;
     std::optional<QPoint> place() const;
+    // The feeds of the "feeds" and "feed" keys, in order (see Feed::feedListFrom).
+    Feed::ReadFeedList feeds() const;
+    // The "interval" key: seconds between refreshes, one of Texts::refreshChoices, else the
+    // design's 30.
+    int refreshSeconds() const;
 
     // Takes every choice the file holds into the choices, and saves their changes from now on.
     void applyTo(Feed::UserChoices &choices) const;

@@ -16,6 +16,15 @@ std::optional<QString> LoadGate::refusal(const QUrl &address) const
     return std::nullopt;
 }
 
+std::optional<QString> LoadGate::refusalReason(const QUrl &address) const
+{
+    if (m_gone)
+        return Texts::feedGoneReason;
+    if (const std::optional<QDateTime> until = m_fetch.waitUntil(address))
+        return Texts::feedWaitReason(localTimeText(*until));
+    return std::nullopt;
+}
+
 std::optional<QString> LoadGate::answered(const Net::FetchReport &report)
 {
     if (report.gone) {

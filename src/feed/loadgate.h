@@ -14,7 +14,9 @@ namespace Feed {
 // not, or when the server's answer asked something of us: a server that answered 429 or 503
 // with Retry-After is not asked again before the time it gave, and an address that answered
 // 410 is not asked again until another address is given. Every load, whoever asks for it,
-// passes here first.
+// passes here first. A feed whose last answer said how long it stays fresh (Cache-Control's
+// max-age, Expires) is fresh until then: the refresh ticks leave it be, the user's Refresh Now
+// does not.
 class LoadGate
 {
 public:
@@ -24,6 +26,10 @@ public:
 
     // The progress line's text when a load of address may not ask its server now.
     std::optional<QString> refusal(const QUrl &address) const;
+    // The same refusal as a reason, short enough to stand after the feed's address.
+    std::optional<QString> refusalReason(const QUrl &address) const;
+    // The last answer for address is still fresh by what its server said.
+    bool isFresh(const QUrl &address) const { return m_fetch.freshUntil(address).has_value(); }
     // Takes note of a load's answer; the progress line's text when the answer asked
     // something of us, nothing when the usual text stands.
     std::optional<QString> answered(const Net::FetchReport &report);

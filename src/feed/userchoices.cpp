@@ -1,6 +1,8 @@
 #include "feed/userchoices.h"
 
+#include "feed/feedlist.h"
 #include "feed/followedteams.h"
+#include "texts/texts.h"
 
 namespace Feed {
 
@@ -30,7 +32,25 @@ UserChoices::UserChoices(QObject *parent)
 void UserChoices::setFeed(const FeedAddress &feed)
 {
     m_feed = feed;
+    m_feeds = feed.url.isEmpty() ? QList<QUrl>() : QList<QUrl> { feed.url };
     emit feedChanged(m_feed);
+}
+
+void UserChoices::setFeeds(const QList<QUrl> &feeds, const QString &whyNone)
+{
+    m_feeds.clear();
+    for (const QUrl &feed : feeds) {
+        if (!m_feeds.contains(feed))
+            m_feeds.append(feed);
+    }
+    m_feed = m_feeds.isEmpty() ? FeedAddress({}, whyNone) : FeedAddress(m_feeds.constFirst());
+    emit feedsChanged(m_feeds, whyNone);
+}
+
+void UserChoices::setRefreshSeconds(int seconds)
+{
+    if (std::exchange(m_refreshSeconds, seconds) != seconds)
+        emit refreshSecondsChanged(seconds);
 }
 
 void UserChoices::setFollowedTeams(const QStringList &teams)
@@ -82,9 +102,48 @@ void UserChoices::setTickerMotion(TickerMotion motion)
 
 std::optional<SaveProblem> UserChoices::chooseFeed(const QUrl &address)
 {
+    const bool listed = m_feeds.size() > 1;
     setFeed(FeedAddress(address));
+    // A list of several saved before is a list of this one now.
+    if (listed)
+        return saveFeeds();
     // Written encoded, as the program reads it back: the address the server is asked for.
     return save(QStringLiteral("feed"), QString::fromUtf8(address.toEncoded()));
+}
+
+std::optional<SaveProblem> UserChoices::chooseFeeds(const QList<QUrl> &feeds)
+{
+    setFeeds(feeds, Texts::noFeedText);
+    // Chosen in the dialog: saved, even in a run whose feeds the command line gave.
+    return saveFeeds();
+}
+
+bool UserChoices::addFeed(const QUrl &address, std::optional<SaveProblem> *problem)
+{
+    if (m_feeds.contains(address))
+        return false;
+    setFeeds(m_feeds + QList<QUrl> { address });
+    if (!m_feedsForThisRun) {
+        const std::optional<SaveProblem> notSaved = saveFeeds();
+        if (problem)
+            *problem = notSaved;
+    }
+    return true;
+}
+
+std::optional<SaveProblem> UserChoices::saveFeeds() const
+{
+    // The list under a key of its own; "feed" keeps the first, which earlier versions read.
+    const FeedListSetting setting = feedListSetting(m_feeds);
+    if (auto problem = save(QStringLiteral("feeds"), setting.feeds))
+        return problem;
+    return save(QStringLiteral("feed"), setting.feed);
+}
+
+std::optional<SaveProblem> UserChoices::chooseRefreshSeconds(int seconds)
+{
+    setRefreshSeconds(seconds);
+    return save(QStringLiteral("interval"), QString::number(seconds));
 }
 
 std::optional<SaveProblem> UserChoices::chooseFollowedTeams(const QStringList &teams)

@@ -4,6 +4,7 @@
 #include "feed/moments.h"
 #include "feed/tickerchoices.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -48,6 +49,10 @@ public:
     void setWriter(ChoiceWriter writer) { m_writer = std::move(writer); }
 
     const FeedAddress &feed() const { return m_feed; }
+    // Every feed read, in the order the list shows them; the first is feed().
+    const QList<QUrl> &feeds() const { return m_feeds; }
+    // How often the feeds are read, in seconds: one of Texts::refreshChoices.
+    int refreshSeconds() const { return m_refreshSeconds; }
     const QStringList &followedTeams() const { return m_teams; }
     NotifyLevel notifyLevel() const { return m_notifyLevel; }
     bool showInPanel() const { return m_showInPanel; }
@@ -58,6 +63,11 @@ public:
     TickerMotion tickerMotion() const { return m_tickerMotion; }
 
     void setFeed(const FeedAddress &feed);
+    // Several feeds, in order; none: whyNone says why.
+    void setFeeds(const QList<QUrl> &feeds, const QString &whyNone = {});
+    // Feeds given for this run only (on the command line): feeds added later are not saved.
+    void setFeedsForThisRun(bool thisRunOnly) { m_feedsForThisRun = thisRunOnly; }
+    void setRefreshSeconds(int seconds);
     void setFollowedTeams(const QStringList &teams);
     void setNotifyLevel(NotifyLevel level);
     void setShowInPanel(bool on);
@@ -68,6 +78,11 @@ public:
     void setTickerMotion(TickerMotion motion);
 
     std::optional<SaveProblem> chooseFeed(const QUrl &address);
+    std::optional<SaveProblem> chooseFeeds(const QList<QUrl> &feeds);
+    // A feed dropped or handed over by a later start: added at the end of the list and read at
+    // once, saved unless the feeds are this run's only. False when it is listed already.
+    bool addFeed(const QUrl &address, std::optional<SaveProblem> *problem = nullptr);
+    std::optional<SaveProblem> chooseRefreshSeconds(int seconds);
     std::optional<SaveProblem> chooseFollowedTeams(const QStringList &teams);
     std::optional<SaveProblem> chooseNotifyLevel(NotifyLevel level);
     std::optional<SaveProblem> chooseShowInPanel(bool on);
@@ -82,6 +97,10 @@ public:
 signals:
     // A new address was taken into use, even the one in use: reading it starts afresh.
     void feedChanged(const Feed::FeedAddress &feed);
+    // The list of feeds changed (by the Feeds dialog, a dropped link, a later start): the feeds
+    // read already go on as they were, new ones are read at once.
+    void feedsChanged(const QList<QUrl> &feeds, const QString &whyNone);
+    void refreshSecondsChanged(int seconds);
     void followedTeamsChanged(const QStringList &teams);
     void notifyLevelChanged(Feed::NotifyLevel level);
     void showInPanelChanged(bool on);
@@ -95,7 +114,12 @@ private:
     std::optional<SaveProblem> saveSwitch(const QString &key, bool on) const;
 
     ChoiceWriter m_writer;
+    std::optional<SaveProblem> saveFeeds() const;
+
     FeedAddress m_feed;
+    QList<QUrl> m_feeds;
+    bool m_feedsForThisRun = false;
+    int m_refreshSeconds = 30;
     QStringList m_teams;
     NotifyLevel m_notifyLevel = NotifyLevel::Off;
     bool m_showInPanel = true;

@@ -1,6 +1,7 @@
 #include "net/httpfetch.h"
 
 #include "buildconfig.h"
+#include "net/freshness.h"
 #include "net/netlog.h"
 
 #include <QNetworkAccessManager>
@@ -13,15 +14,6 @@
 namespace Net {
 
 namespace {
-
-// One server, as a wait applies to it: its scheme, host and port.
-QString serverOf(const QUrl &url)
-{
-    return url
-        .adjusted(
-            QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment)
-        .toString();
-}
 
 bool isRedirect(int status)
 {
@@ -74,7 +66,17 @@ QUrl HttpFetch::addressFor(const QUrl &address) const
 
 std::optional<QDateTime> HttpFetch::waitUntil(const QUrl &address) const
 {
-    const QDateTime until = m_waits.value(serverOf(addressFor(address)));
+    const QDateTime until = m_waits->until(addressFor(address));
+    if (!until.isValid() || m_clock().msecsTo(until) < m_limits.waits.leeway.count())
+        return std::nullopt;
+    return until;
+}
+
+std::optional<QDateTime> HttpFetch::freshUntil(const QUrl &address) const
+{
+    const QDateTime until = m_fresh.value(address);
+    // The same leeway as a wait's: the answer's arrival comes a moment after the tick that
+    // asked, and a lifetime of whole ticks would otherwise hold back one tick more.
     if (!until.isValid() || m_clock().msecsTo(until) < m_limits.waits.leeway.count())
         return std::nullopt;
     return until;
@@ -221,11 +223,12 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
     if (status == 429 || status == 503) {
         if (const std::optional<QDateTime> until
             = retryTime(reply.rawHeader("Retry-After"), m_clock(), m_limits.waits)) {
-            m_waits.insert(serverOf(m_current), *until);
+            m_waits->wait(m_current, *until);
             m_report.retryAt = until;
         }
     }
     m_report.gone = status == 410;
+    m_fresh.remove(m_address);
     if (status >= 300 && status != 304) {
         QString reason
             = QStringLiteral("HTTP %1 %2")
@@ -254,14 +257,19 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
             return std::nullopt;
         }
         m_report.notModified = true;
-        return m_known.value(m_address).body;
+        const KnownAnswer kept = m_known.value(m_address);
+        noteFreshness(reply, &kept);
+        return kept.body;
     }
     if (status < 200) {
         m_report.failure = QStringLiteral("HTTP %1").arg(status);
         return std::nullopt;
     }
     ServedBody body { std::exchange(m_body, {}), reply.rawHeader("Content-Type"), m_current };
-    KnownAnswer known { reply.rawHeader("ETag"), reply.rawHeader("Last-Modified"), body };
+    KnownAnswer known { reply.rawHeader("ETag"), reply.rawHeader("Last-Modified"), body,
+        reply.rawHeader("Cache-Control"), reply.rawHeader("Expires") };
+    if (status == 200)
+        noteFreshness(reply, nullptr);
     if (status == 200 && !(known.etag.isEmpty() && known.lastModified.isEmpty()))
         m_known.insert(m_address, std::move(known));
     else
@@ -269,11 +277,30 @@ std::optional<ServedBody> HttpFetch::answer(const QNetworkReply &reply)
     return body;
 }
 
+void HttpFetch::noteFreshness(const QNetworkReply &reply, const KnownAnswer *kept)
+{
+    const bool saysNothing = !reply.hasRawHeader("Cache-Control") && !reply.hasRawHeader("Expires");
+    const QByteArray cacheControl
+        = saysNothing && kept ? kept->cacheControl : reply.rawHeader("Cache-Control");
+    const QByteArray expires = saysNothing && kept ? kept->expires : reply.rawHeader("Expires");
+    const QByteArray date = reply.rawHeader("Date");
+    const QByteArray age = reply.rawHeader("Age");
+    const QDateTime now = m_clock();
+    const std::optional<std::chrono::seconds> lifetime
+        = freshFor({ cacheControl, expires, date, age }, now, m_limits.longestFresh);
+    if (!lifetime)
+        return;
+    const QDateTime until = now.addSecs(lifetime->count());
+    m_fresh.insert(m_address, until);
+    m_report.freshUntil = until;
+}
+
 void HttpFetch::fail(const QString &reason)
 {
     if (m_reply)
         m_report.status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_report.failure = reason;
+    m_fresh.remove(m_address);
     abort();
     finish(std::nullopt);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/retryafter.h"
+#include "net/serverwaits.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,7 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
@@ -29,6 +32,9 @@ struct FetchLimits
     qsizetype maxBodyBytes = 8 * 1024 * 1024; // after decompression
     int maxRedirects = 3;
     WaitBounds waits; // on what a server's Retry-After may ask
+    // The longest that an answer's Cache-Control or Expires may keep it fresh: a feed of live
+    // scores that says a day is mistaken, and its user would miss the day's play.
+    std::chrono::seconds longestFresh { 600 };
 };
 
 // A body as the server sent it, with what the server said about it.
@@ -52,6 +58,9 @@ struct FetchReport
     QString failure; // why the fetch failed, in one line; empty when it did not
     std::optional<QDateTime> retryAt; // a 429 or 503 asked us not to come back before then
     bool gone = false; // a 410: the feed is gone from this address for good
+    // A 200 or 304 whose Cache-Control or Expires said that asking again before then brings
+    // nothing new (within FetchLimits::longestFresh).
+    std::optional<QDateTime> freshUntil;
 };
 
 // One HTTP GET at a time, bounded in time and size, reported by finished(). Redirects are
@@ -63,7 +72,10 @@ struct FetchReport
 // again; a 304 to a request that asked nothing of the kind is a failure. For the rest of the
 // run it goes straight to where a 301 or 308 said an address has moved, and it keeps the
 // time before which a server that answered 429 or 503 with Retry-After wants no request:
-// waitUntil() says it, and a redirect to that server meanwhile fails without asking it.
+// waitUntil() says it, and a redirect to that server meanwhile fails without asking it. The
+// waits may be shared with other fetches (shareWaits), so that the feeds of one server wait
+// together. It keeps too how long each address's last answer said it stays fresh
+// (freshUntil), for the caller to decide whether asking again is worth it.
 class HttpFetch : public QObject
 {
     Q_OBJECT
@@ -78,12 +90,18 @@ public:
     void abort();
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
+    // Keeps the servers' Retry-After in waits from now on, with whichever fetches share it.
+    void shareWaits(std::shared_ptr<ServerWaits> waits) { m_waits = std::move(waits); }
     // When the server that a fetch of address asks first wants to be asked again, while that
     // is still to come; nothing when it may be asked now (the wait's last moments, within
     // FetchLimits::waits.leeway, count as over).
     std::optional<QDateTime> waitUntil(const QUrl &address) const;
     // Where a fetch of address goes first: past the permanent moves its servers announced.
     QUrl addressFor(const QUrl &address) const;
+    // Until when the last answer for address said it stays fresh, while that is still to
+    // come (the last moments, within FetchLimits::waits.leeway, count as over); nothing when
+    // it said nothing of it, or when it failed.
+    std::optional<QDateTime> freshUntil(const QUrl &address) const;
 
 signals:
     // ok is false for a network error, a status outside 2xx (but for a 304 to our
@@ -97,6 +115,9 @@ private:
         QByteArray etag;
         QByteArray lastModified;
         ServedBody body;
+        // How long the answer said it stays fresh; a 304 that says nothing of it renews it.
+        QByteArray cacheControl;
+        QByteArray expires;
     };
 
     void send(const QUrl &url);
@@ -104,6 +125,8 @@ private:
     void redirect(const QNetworkReply &reply, int status);
     // The answer finished() reports for the reply that has just completed.
     std::optional<ServedBody> answer(const QNetworkReply &reply);
+    // Notes how long the answer to the fetch that is finishing stays fresh.
+    void noteFreshness(const QNetworkReply &reply, const KnownAnswer *kept);
     // Stops the deadline and lets go of the running reply (deleted later); returns it.
     QNetworkReply *detachReply();
     void readAvailable();
@@ -124,7 +147,8 @@ private:
     FetchReport m_report;
     QHash<QUrl, KnownAnswer> m_known;
     QHash<QUrl, QUrl> m_moves; // permanent moves, from the old address to the new
-    QHash<QString, QDateTime> m_waits; // by server (scheme, host and port)
+    std::shared_ptr<ServerWaits> m_waits = std::make_shared<ServerWaits>();
+    QHash<QUrl, QDateTime> m_fresh; // by address as get() was given it
     Clock m_clock;
 };
 

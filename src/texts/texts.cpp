@@ -10,7 +10,8 @@ QString helpText()
         "read again every %1 seconds.\n"
         "\n"
         "Options:\n"
-        "  -f, --feed URL   read the live-scores feed at URL for this run\n"
+        "  -f, --feed URL   read the live-scores feed at URL for this run; given more\n"
+        "                   than once, read each feed, in that order\n"
         "  -h, --help       show this help and exit\n"
         "  -v, --version    show the version and exit\n"
         "      --verbose    log every load on standard error, not only failed ones\n"
@@ -130,6 +131,56 @@ QString clearTextFeedReason(const QString &feed)
     return QStringLiteral("an https page that announces its feed over plain http, %1: not "
                           "followed")
         .arg(feed);
+}
+
+QString unavailableBannerEvery(int seconds)
+{
+    return QCoreApplication::translate("Texts", unavailableBanner.source).arg(seconds);
+}
+
+QString creditLineEvery(int seconds)
+{
+    return QCoreApplication::translate("Texts", creditLine.source).arg(seconds);
+}
+
+QString refreshChoiceText(int seconds)
+{
+    //: A choice of "Refresh Every": %1 is a number of seconds (30).
+    if (seconds % 60 != 0)
+        return QCoreApplication::translate("Texts", "%1 Seconds").arg(seconds);
+    const int minutes = seconds / 60;
+    //: A choice of "Refresh Every".
+    if (minutes == 1)
+        return QCoreApplication::translate("Texts", "1 Minute");
+    //: A choice of "Refresh Every": %1 is a number of minutes (2, 5 or 10).
+    return QCoreApplication::translate("Texts", "%1 Minutes").arg(minutes);
+}
+
+QString feedWaitReason(const QString &nextTry)
+{
+    //: Why one feed of several was not read: %1 is a time of day in the user's own form.
+    return QCoreApplication::translate("Texts", "its server asked to wait until %1").arg(nextTry);
+}
+
+QString feedsFailedBanner(int failed, int feeds, const QString &why)
+{
+    //: The progress line: %1 feeds of %2 could not be read; %3 names each and says why.
+    return QCoreApplication::translate("Texts", "%1 of %2 feeds failed: %3")
+        .arg(failed)
+        .arg(feeds)
+        .arg(why);
+}
+
+QString feedListedAlready(const QString &feed)
+{
+    //: A dropped or handed-over feed that the list holds already; %1 is its address.
+    return QCoreApplication::translate("Texts", "Already in your feeds: %1").arg(feed);
+}
+
+QString rowFeedToolTip(const QString &feed)
+{
+    //: A match's tooltip in the list: %1 is the address of the feed that lists it.
+    return QCoreApplication::translate("Texts", "From %1").arg(feed);
 }
 
 QString wicketMoment(const QString &score)

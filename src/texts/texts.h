@@ -59,6 +59,16 @@ inline constexpr Text unavailableBanner {
     refreshSeconds
 };
 
+// The same, and the line under the details, for another refresh period the user chose.
+QString unavailableBannerEvery(int seconds);
+QString creditLineEvery(int seconds);
+// The refresh periods the user may choose from, the first the design's; the window menu's
+// entry that chooses, and each period as it names it ("30 Seconds", "2 Minutes").
+inline constexpr int refreshChoices[] = { 30, 60, 120, 300, 600 };
+//: The submenu that chooses how often the feeds are read.
+inline constexpr Text menuRefreshEvery { QT_TRANSLATE_NOOP("Texts", "Refresh Every") };
+QString refreshChoiceText(int seconds);
+
 // The progress line when there is no address to load from.
 //: "Feed Address" is the name of the window menu's entry.
 inline constexpr Text noFeedText { QT_TRANSLATE_NOOP(
@@ -114,6 +124,13 @@ QString usageErrorText(const QString &problem);
 QString feedBusyBanner(const QString &nextTry);
 inline constexpr Text feedGoneBanner { QT_TRANSLATE_NOOP(
     "Texts", "This feed is gone. Right-click here and choose Feed Address.") };
+//: The reason one feed of several gives after its address, when its server said it is gone.
+inline constexpr Text feedGoneReason { QT_TRANSLATE_NOOP("Texts", "gone for good (HTTP 410)") };
+// The same as feedBusyBanner, as the reason one feed of several gives after its address.
+QString feedWaitReason(const QString &nextTry);
+// The progress line after loads of several feeds of which some failed: how many of how many,
+// then each failed feed's address and why, in the feeds' order.
+QString feedsFailedBanner(int failed, int feeds, const QString &why);
 // The window's menu, the feed address dialog, the about box and dropped links.
 inline constexpr Text menuFeedAddress { QT_TRANSLATE_NOOP("Texts", "Feed Address…") };
 inline constexpr Text menuRefreshNow { QT_TRANSLATE_NOOP("Texts", "Refresh Now") };
@@ -135,6 +152,27 @@ inline constexpr Text feedDialogNotWeb { QT_TRANSLATE_NOOP(
 inline constexpr Text aboutTitle { QT_TRANSLATE_NOOP("Texts", "About Stumpticker") };
 //: In the About box, where the feed's address would be.
 inline constexpr Text aboutNoFeed { QT_TRANSLATE_NOOP("Texts", "none set") };
+// The dialog of the feeds the window reads; "&" marks each control's key.
+//: The menu entry that opens the list of feeds the window reads.
+inline constexpr Text menuFeeds { QT_TRANSLATE_NOOP("Texts", "Feeds…") };
+inline constexpr Text feedsDialogTitle { QT_TRANSLATE_NOOP("Texts", "Feeds") };
+//: "&" marks the key that reaches the list with Alt; keep one "&" in the translation.
+inline constexpr Text feedsDialogList { QT_TRANSLATE_NOOP(
+    "Texts", "&Feeds, listed in this order:") };
+//: "&" marks the control's key; "http", "https" and "feed:" are written as they are typed.
+inline constexpr Text feedsDialogPrompt { QT_TRANSLATE_NOOP(
+    "Texts", "&New or changed address (http, https or feed: link):") };
+inline constexpr Text feedsDialogAdd { QT_TRANSLATE_NOOP("Texts", "&Add") };
+inline constexpr Text feedsDialogChange { QT_TRANSLATE_NOOP("Texts", "C&hange") };
+inline constexpr Text feedsDialogRemove { QT_TRANSLATE_NOOP("Texts", "&Remove") };
+inline constexpr Text feedsDialogUp { QT_TRANSLATE_NOOP("Texts", "Move &Up") };
+inline constexpr Text feedsDialogDown { QT_TRANSLATE_NOOP("Texts", "Move &Down") };
+inline constexpr Text feedsDialogListed { QT_TRANSLATE_NOOP(
+    "Texts", "This feed is in the list already.") };
+// A feed dropped or handed over that the list holds already.
+QString feedListedAlready(const QString &feed);
+// A row's tooltip: the feed whose match it is.
+QString rowFeedToolTip(const QString &feed);
 QString aboutText(const QString &version, const QString &feedAddress);
 QString settingsNotSavedText(const QString &reason);
 inline constexpr Text droppedNotWebText { QT_TRANSLATE_NOOP(

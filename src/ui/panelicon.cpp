@@ -145,8 +145,13 @@ void PanelIcon::seen()
 
 QString PanelIcon::toolTip() const
 {
-    if (m_match)
-        return m_match->row.trimmed() + u'\n' + m_match->tail.trimmed();
+    if (m_match) {
+        QString text = m_match->row.trimmed() + u'\n' + m_match->tail.trimmed();
+        // Of several feeds, one that failed while the chosen match's did not is named too.
+        if (m_failing)
+            text += u'\n' + m_feed.progressText().trimmed();
+        return text;
+    }
     return m_feed.progressText().trimmed();
 }
 

@@ -6,6 +6,7 @@
 #include "toolkit/listbox.h"
 #include "toolkit/timer.h"
 #include "ui/feeddialog.h"
+#include "ui/feedsdialog.h"
 #include "ui/teamsdialog.h"
 #include "ui/windowmenu.h"
 
@@ -13,9 +14,11 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
+#include <QToolTip>
 #include <QWindow>
 
 namespace Ui {
@@ -31,6 +34,7 @@ ScoreWindow::ScoreWindow(Feed::FeedModel &feed, Feed::UserChoices &choices,
 {
     bindFeed();
     wireControls();
+    m_controls.matchList->viewport()->installEventFilter(this);
     wireMenu();
     setAcceptDrops(true);
     connect(&m_choices, &Feed::UserChoices::keepAboveChanged, this, &ScoreWindow::applyKeepAbove);
@@ -112,7 +116,9 @@ void ScoreWindow::wireMenu()
 {
     WindowMenu *menu = m_windowMenu;
     connect(menu, &WindowMenu::feedAddressChosen, this, &ScoreWindow::openFeedDialog);
-    connect(menu, &WindowMenu::refreshNowChosen, &m_feed, &Feed::FeedModel::refresh);
+    connect(menu, &WindowMenu::feedsChosen, this, &ScoreWindow::openFeedsDialog);
+    // The user's Refresh Now asks every feed at once, whatever they said of freshness.
+    connect(menu, &WindowMenu::refreshNowChosen, &m_feed, &Feed::FeedModel::refreshNow);
     connect(menu, &WindowMenu::publisherSiteChosen, this, &ScoreWindow::onLogoClicked);
     connect(menu, &WindowMenu::aboutChosen, this, &ScoreWindow::openAbout);
     connect(menu, &WindowMenu::closeChosen, this, &ScoreWindow::onCloseClicked);
@@ -125,7 +131,7 @@ void ScoreWindow::wireMenu()
             &ScoreWindow::openWindowMenuAtFocus);
     }
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, &m_feed,
-        &Feed::FeedModel::refresh);
+        &Feed::FeedModel::refreshNow);
 }
 
 QString ScoreWindow::whyKeepAboveUnavailable()
@@ -211,6 +217,39 @@ FeedDialog *ScoreWindow::feedDialog() const
     return m_feedDialog;
 }
 
+void ScoreWindow::openFeedsDialog()
+{
+    if (!m_feedsDialog) {
+        m_feedsDialog = new FeedsDialog(
+            [this](const QList<QUrl> &feeds) {
+                const auto problem = m_choices.chooseFeeds(feeds);
+                return problem ? problem->message : QString();
+            },
+            this);
+    }
+    m_feedsDialog->start(m_feed.feedAddresses());
+}
+
+FeedsDialog *ScoreWindow::feedsDialog() const
+{
+    return m_feedsDialog;
+}
+
+bool ScoreWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    Toolkit::ListBox &list = *m_controls.matchList;
+    if (watched != list.viewport() || event->type() != QEvent::ToolTip)
+        return Toolkit::Form::eventFilter(watched, event);
+    // With one feed, and away from the rows, the list's own tooltip stands.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QUrl feed = m_feed.rowFeed(list.indexAt(help->pos()).row());
+    if (feed.isEmpty() || m_feed.feedAddresses().size() < 2)
+        return Toolkit::Form::eventFilter(watched, event);
+    QToolTip::showText(
+        help->globalPos(), Texts::rowFeedToolTip(feed.toDisplayString()), list.viewport());
+    return true;
+}
+
 void ScoreWindow::openTeamsDialog()
 {
     if (!m_teamsDialog) {
@@ -265,9 +304,8 @@ void ScoreWindow::dropEvent(QDropEvent *event)
         return;
     }
     activateWindow();
-    // As if typed into the dialog and confirmed: the dialog says what could not be saved.
-    if (const QString notSaved = useAndSave(address); !notSaved.isEmpty())
-        ensureFeedDialog().reportNotSaved(address, notSaved);
+    // No question asked: the feed joins the list, and says so if it is there already.
+    emit feedDropped(address);
 }
 
 void ScoreWindow::onLoad()

@@ -16,6 +16,7 @@ class QMessageBox;
 namespace Ui {
 
 class FeedDialog;
+class FeedsDialog;
 class TeamsDialog;
 class WindowMenu;
 
@@ -54,6 +55,9 @@ public:
     // The dialog, made now if it has not been yet.
     FeedDialog &ensureFeedDialog();
     FeedDialog *feedDialog() const;
+    // The dialog of the list of feeds, made the first time it opens.
+    void openFeedsDialog();
+    FeedsDialog *feedsDialog() const;
     void openTeamsDialog();
     TeamsDialog *teamsDialog() const;
     void openAbout();
@@ -76,12 +80,16 @@ public:
 signals:
     // A load has ended, whatever became of it.
     void loadFinished();
+    // A web address was dropped on the window, for the list of feeds.
+    void feedDropped(const QUrl &address);
 
 protected:
     void onLoad() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    // A row's tooltip names the feed of its match, found as the tooltip is asked for.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void bindFeed();
@@ -103,6 +111,7 @@ private:
     QUrl m_publisherAddress;
     WindowMenu *m_windowMenu;
     QPointer<FeedDialog> m_feedDialog;
+    QPointer<FeedsDialog> m_feedsDialog;
     QPointer<TeamsDialog> m_teamsDialog;
     QPointer<QMessageBox> m_aboutBox;
     // The list had the window's keyboard focus when the running load began; disabling it for

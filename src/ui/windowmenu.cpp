@@ -47,8 +47,12 @@ void WindowMenu::build()
     });
     m_menu->addSeparator();
     addEntry(Texts::menuFeedAddress, &WindowMenu::feedAddressChosen);
+    // Refresh Now stays second: a right drag over the window that ends on the menu's second
+    // entry has always only refreshed, and must open no dialog.
     addEntry(Texts::menuRefreshNow, &WindowMenu::refreshNowChosen)
         ->setShortcut(QKeySequence(Qt::Key_F5));
+    addRefreshChoice();
+    addEntry(Texts::menuFeeds, &WindowMenu::feedsChosen);
     addEntry(Texts::menuPublisherSite, &WindowMenu::publisherSiteChosen);
     m_menu->addSeparator();
     addEntry(Texts::menuFollowTeams, &WindowMenu::followTeamsChosen);
@@ -82,6 +86,29 @@ void WindowMenu::addNotifyChoice()
             [this, level = level] { emit notifyLevelChosen(level); });
         m_levelEntries.emplace_back(level, entry);
     }
+}
+
+void WindowMenu::addRefreshChoice()
+{
+    QMenu *choice = m_menu->addMenu(Texts::menuRefreshEvery);
+    choice->setObjectName(QStringLiteral("refreshMenu"));
+    auto *periods = new QActionGroup(choice);
+    for (const int seconds : Texts::refreshChoices) {
+        QAction *entry = choice->addAction(Texts::refreshChoiceText(seconds));
+        entry->setCheckable(true);
+        entry->setChecked(seconds == m_refreshSeconds);
+        periods->addAction(entry);
+        connect(entry, &QAction::triggered, this,
+            [this, seconds] { emit refreshEveryChosen(seconds); });
+        m_periodEntries.emplace_back(seconds, entry);
+    }
+}
+
+void WindowMenu::showRefreshSeconds(int seconds)
+{
+    m_refreshSeconds = seconds;
+    for (const auto &[period, entry] : m_periodEntries)
+        entry->setChecked(period == seconds);
 }
 
 void WindowMenu::showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnavailable)

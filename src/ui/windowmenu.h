@@ -44,6 +44,8 @@ public:
     // The "Notify on Score Changes" choice: the level in use ticked; disabled, with the reason
     // as its tooltip, when it cannot work here.
     void showNotifyLevel(Feed::NotifyLevel level, const QString &whyUnavailable);
+    // The "Refresh Every" choice: the period in use ticked.
+    void showRefreshSeconds(int seconds);
 
     // The same entries for the panel icon's right click, built the first time it is asked for.
     QMenu &panelMenu();
@@ -61,7 +63,10 @@ public:
 
 signals:
     void feedAddressChosen();
+    void feedsChosen();
     void refreshNowChosen();
+    // A period of Texts::refreshChoices, in seconds.
+    void refreshEveryChosen(int seconds);
     void publisherSiteChosen();
     void aboutChosen();
     void closeChosen();
@@ -81,6 +86,8 @@ private:
     QAction *addEntry(const QString &text, void (WindowMenu::*chosen)());
     // The submenu that chooses what notifications tell of.
     void addNotifyChoice();
+    // The submenu that chooses how often the feeds are read.
+    void addRefreshChoice();
     QAction *addSwitch(const QString &text, void (WindowMenu::*chosen)(bool));
     // The entries that go with the panel icon: the window's place among the others, at login.
     void buildWindowEntries();
@@ -97,6 +104,8 @@ private:
     QAction *m_notifyEntry = nullptr;
     std::vector<std::pair<Feed::NotifyLevel, QAction *>> m_levelEntries;
     Feed::NotifyLevel m_notifyLevel = Feed::NotifyLevel::Off;
+    std::vector<std::pair<int, QAction *>> m_periodEntries;
+    int m_refreshSeconds = 30;
     QString m_notifyWhyUnavailable;
     QMenu *m_panelMenu = nullptr;
     QAction *m_showWindowEntry = nullptr;

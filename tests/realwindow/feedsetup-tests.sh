@@ -84,7 +84,7 @@ check "F5 reads the feed at once" wait_for 2 fetched_more "$fetched"
 # itself, once it listens. (Elsewhere on the details box: xdotool's --sync waits long for a
 # move to where the pointer already is.)
 /usr/bin/python3 "$here/menureader.py" "$app" $((X + 300)) $((Y + 130)) \
-    "Feed Address…" "Refresh Now" "Open Publisher's Site" \
+    "Feed Address…" "Refresh Now" "Refresh Every" "Feeds…" "Open Publisher's Site" \
     "Follow Teams…" "Notify on Score Changes" "Show in Panel" "Keep Above Other Windows" \
     "Start at Login" "Ticker Strip" "About Stumpticker" "Close" || failures=$((failures + 1))
 xdotool key Escape
