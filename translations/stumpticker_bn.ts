@@ -265,7 +265,9 @@
     </message>
     <message>
         <source>Off</source>
-        <extracomment>Notifications switched off.</extracomment>
+        <extracomment>Notifications switched off.
+----------
+The ticker strip is not shown.</extracomment>
         <translation>বন্ধ</translation>
     </message>
     <message>
@@ -450,6 +452,137 @@ MIT লাইসেন্সের অধীনে প্রকাশিত।
         <source>%1: settings not read, defaults used</source>
         <extracomment>The progress line&apos;s short form: %1 is why the settings file could not be read.</extracomment>
         <translation>%1: সেটিংস পড়া যায়নি, ডিফল্ট ব্যবহার করা হচ্ছে</translation>
+    </message>
+    <message>
+        <source>Refresh Every</source>
+        <extracomment>The submenu that chooses how often the feeds are read.</extracomment>
+        <translation>হালনাগাদের ব্যবধান</translation>
+    </message>
+    <message>
+        <source>gone for good (HTTP 410)</source>
+        <extracomment>The reason one feed of several gives after its address, when its server said it is gone.</extracomment>
+        <translation>চিরতরে সরিয়ে নেওয়া হয়েছে (HTTP 410)</translation>
+    </message>
+    <message>
+        <source>Feeds…</source>
+        <extracomment>The menu entry that opens the list of feeds the window reads.</extracomment>
+        <translation>ফিডসমূহ…</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>ফিডসমূহ</translation>
+    </message>
+    <message>
+        <source>&amp;Feeds, listed in this order:</source>
+        <extracomment>&quot;&amp;&quot; marks the key that reaches the list with Alt; keep one &quot;&amp;&quot; in the translation.</extracomment>
+        <translation>&amp;ফিডসমূহ, এই ক্রমে সাজানো:</translation>
+    </message>
+    <message>
+        <source>&amp;New or changed address (http, https or feed: link):</source>
+        <extracomment>&quot;&amp;&quot; marks the control&apos;s key; &quot;http&quot;, &quot;https&quot; and &quot;feed:&quot; are written as they are typed.</extracomment>
+        <translation>&amp;নতুন বা বদলানো ঠিকানা (http, https বা feed: লিংক):</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;যোগ করুন</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;বদলান</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;সরান</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;উপরে সরান</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;নিচে সরান</translation>
+    </message>
+    <message>
+        <source>This feed is in the list already.</source>
+        <translation>এই ফিডটি আগে থেকেই তালিকায় আছে।</translation>
+    </message>
+    <message>
+        <source>Stumpticker Ticker</source>
+        <extracomment>The strip&apos;s window title, which window lists and screen readers show.</extracomment>
+        <translation>স্টাম্পটিকার টিকার</translation>
+    </message>
+    <message>
+        <source>Ticker Strip</source>
+        <extracomment>The submenu that places a line of every match&apos;s score along the screen&apos;s edge.</extracomment>
+        <translation>টিকার স্ট্রিপ</translation>
+    </message>
+    <message>
+        <source>Top of Screen</source>
+        <translation>স্ক্রিনের উপরে</translation>
+    </message>
+    <message>
+        <source>Bottom of Screen</source>
+        <translation>স্ক্রিনের নিচে</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <extracomment>The strip&apos;s text moves along smoothly.</extracomment>
+        <translation>স্ক্রোল</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>The strip shows one match at a time, changing every few seconds, without motion.</extracomment>
+        <translation>একটি একটি করে</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <extracomment>A choice of &quot;Refresh Every&quot;: %1 is a number of seconds (30).</extracomment>
+        <translation>%1 সেকেন্ড</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <extracomment>A choice of &quot;Refresh Every&quot;.</extracomment>
+        <translation>1 মিনিট</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <extracomment>A choice of &quot;Refresh Every&quot;: %1 is a number of minutes (2, 5 or 10).</extracomment>
+        <translation>%1 মিনিট</translation>
+    </message>
+    <message>
+        <source>its server asked to wait until %1</source>
+        <extracomment>Why one feed of several was not read: %1 is a time of day in the user&apos;s own form.</extracomment>
+        <translation>তার সার্ভার %1 পর্যন্ত অপেক্ষা করতে বলেছে</translation>
+    </message>
+    <message>
+        <source>%1 of %2 feeds failed: %3</source>
+        <extracomment>The progress line: %1 feeds of %2 could not be read; %3 names each and says why.</extracomment>
+        <translation>%2টি ফিডের মধ্যে %1টি পড়া যায়নি: %3</translation>
+    </message>
+    <message>
+        <source>Already in your feeds: %1</source>
+        <extracomment>A dropped or handed-over feed that the list holds already; %1 is its address.</extracomment>
+        <translation>আগে থেকেই আপনার ফিডে আছে: %1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>A match&apos;s tooltip in the list: %1 is the address of the feed that lists it.</extracomment>
+        <translation>উৎস: %1</translation>
+    </message>
+    <message>
+        <source>Fifty: %1</source>
+        <extracomment>A notification&apos;s summary: a batter reached 50 runs; %1 is the batter&apos;s score as the feed writes it.</extracomment>
+        <translation>অর্ধশতরান: %1</translation>
+    </message>
+    <message>
+        <source>Hundred: %1</source>
+        <extracomment>A batter reached 100 runs; %1 is the batter&apos;s score as the feed writes it.</extracomment>
+        <translation>শতরান: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2</source>
+        <extracomment>A batter reached %1 runs (150, 200, ...); %2 is the batter&apos;s score as the feed writes it.</extracomment>
+        <translation>%1 রান: %2</translation>
     </message>
 </context>
 </TS>

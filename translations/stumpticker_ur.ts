@@ -265,7 +265,9 @@
     </message>
     <message>
         <source>Off</source>
-        <extracomment>Notifications switched off.</extracomment>
+        <extracomment>Notifications switched off.
+----------
+The ticker strip is not shown.</extracomment>
         <translation>بند</translation>
     </message>
     <message>
@@ -450,6 +452,137 @@ MIT لائسنس کے تحت جاری۔
         <source>%1: settings not read, defaults used</source>
         <extracomment>The progress line&apos;s short form: %1 is why the settings file could not be read.</extracomment>
         <translation>%1: ترتیبات پڑھی نہیں گئیں، طے شدہ ترتیبات استعمال ہو رہی ہیں</translation>
+    </message>
+    <message>
+        <source>Refresh Every</source>
+        <extracomment>The submenu that chooses how often the feeds are read.</extracomment>
+        <translation>تازہ کرنے کا وقفہ</translation>
+    </message>
+    <message>
+        <source>gone for good (HTTP 410)</source>
+        <extracomment>The reason one feed of several gives after its address, when its server said it is gone.</extracomment>
+        <translation>ہمیشہ کے لیے ہٹا دی گئی (HTTP 410)</translation>
+    </message>
+    <message>
+        <source>Feeds…</source>
+        <extracomment>The menu entry that opens the list of feeds the window reads.</extracomment>
+        <translation>فیڈز…</translation>
+    </message>
+    <message>
+        <source>Feeds</source>
+        <translation>فیڈز</translation>
+    </message>
+    <message>
+        <source>&amp;Feeds, listed in this order:</source>
+        <extracomment>&quot;&amp;&quot; marks the key that reaches the list with Alt; keep one &quot;&amp;&quot; in the translation.</extracomment>
+        <translation>&amp;فیڈز، اسی ترتیب میں:</translation>
+    </message>
+    <message>
+        <source>&amp;New or changed address (http, https or feed: link):</source>
+        <extracomment>&quot;&amp;&quot; marks the control&apos;s key; &quot;http&quot;, &quot;https&quot; and &quot;feed:&quot; are written as they are typed.</extracomment>
+        <translation>&amp;نیا یا بدلا ہوا پتا (http، https یا feed: لنک):</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;شامل کریں</translation>
+    </message>
+    <message>
+        <source>C&amp;hange</source>
+        <translation>&amp;بدلیں</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;ہٹائیں</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;اوپر لے جائیں</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;نیچے لے جائیں</translation>
+    </message>
+    <message>
+        <source>This feed is in the list already.</source>
+        <translation>یہ فیڈ پہلے سے فہرست میں ہے۔</translation>
+    </message>
+    <message>
+        <source>Stumpticker Ticker</source>
+        <extracomment>The strip&apos;s window title, which window lists and screen readers show.</extracomment>
+        <translation>اسٹمپ ٹکر پٹی</translation>
+    </message>
+    <message>
+        <source>Ticker Strip</source>
+        <extracomment>The submenu that places a line of every match&apos;s score along the screen&apos;s edge.</extracomment>
+        <translation>ٹکر پٹی</translation>
+    </message>
+    <message>
+        <source>Top of Screen</source>
+        <translation>اسکرین میں سب سے اوپر</translation>
+    </message>
+    <message>
+        <source>Bottom of Screen</source>
+        <translation>اسکرین میں سب سے نیچے</translation>
+    </message>
+    <message>
+        <source>Scroll</source>
+        <extracomment>The strip&apos;s text moves along smoothly.</extracomment>
+        <translation>اسکرول</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <extracomment>The strip shows one match at a time, changing every few seconds, without motion.</extracomment>
+        <translation>ایک ایک کر کے</translation>
+    </message>
+    <message>
+        <source>%1 Seconds</source>
+        <extracomment>A choice of &quot;Refresh Every&quot;: %1 is a number of seconds (30).</extracomment>
+        <translation>%1 سیکنڈ</translation>
+    </message>
+    <message>
+        <source>1 Minute</source>
+        <extracomment>A choice of &quot;Refresh Every&quot;.</extracomment>
+        <translation>1 منٹ</translation>
+    </message>
+    <message>
+        <source>%1 Minutes</source>
+        <extracomment>A choice of &quot;Refresh Every&quot;: %1 is a number of minutes (2, 5 or 10).</extracomment>
+        <translation>%1 منٹ</translation>
+    </message>
+    <message>
+        <source>its server asked to wait until %1</source>
+        <extracomment>Why one feed of several was not read: %1 is a time of day in the user&apos;s own form.</extracomment>
+        <translation>اس کے سرور نے %1 تک انتظار کرنے کو کہا</translation>
+    </message>
+    <message>
+        <source>%1 of %2 feeds failed: %3</source>
+        <extracomment>The progress line: %1 feeds of %2 could not be read; %3 names each and says why.</extracomment>
+        <translation>%2 میں سے %1 فیڈز پڑھی نہیں جا سکیں: %3</translation>
+    </message>
+    <message>
+        <source>Already in your feeds: %1</source>
+        <extracomment>A dropped or handed-over feed that the list holds already; %1 is its address.</extracomment>
+        <translation>پہلے سے آپ کی فیڈز میں ہے: %1</translation>
+    </message>
+    <message>
+        <source>From %1</source>
+        <extracomment>A match&apos;s tooltip in the list: %1 is the address of the feed that lists it.</extracomment>
+        <translation>ماخذ: %1</translation>
+    </message>
+    <message>
+        <source>Fifty: %1</source>
+        <extracomment>A notification&apos;s summary: a batter reached 50 runs; %1 is the batter&apos;s score as the feed writes it.</extracomment>
+        <translation>نصف سنچری: %1</translation>
+    </message>
+    <message>
+        <source>Hundred: %1</source>
+        <extracomment>A batter reached 100 runs; %1 is the batter&apos;s score as the feed writes it.</extracomment>
+        <translation>سنچری: %1</translation>
+    </message>
+    <message>
+        <source>%1 runs: %2</source>
+        <extracomment>A batter reached %1 runs (150, 200, ...); %2 is the batter&apos;s score as the feed writes it.</extracomment>
+        <translation>%1 رنز: %2</translation>
     </message>
 </context>
 </TS>
