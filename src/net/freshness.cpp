@@ -6,25 +6,10 @@
 #include <QList>
 
 #include <algorithm>
-#include <limits>
 
 namespace Net {
 
 namespace {
-
-// A count of seconds, digits only; one too long for any clock is as long as may be.
-std::optional<qint64> seconds(QByteArrayView text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    qint64 value = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9')
-            return std::nullopt;
-        value = std::min<qint64>(value * 10 + (digit - '0'), std::numeric_limits<int>::max());
-    }
-    return value;
-}
 
 struct CacheControl
 {
@@ -47,7 +32,7 @@ CacheControl cacheControl(QByteArrayView value)
             control.reuseForbidden = true;
         // Of two max-age directives the first stands; one that is no count makes it stale.
         else if (name == "max-age" && !control.maxAge)
-            control.maxAge = seconds(argument).value_or(0);
+            control.maxAge = deltaSeconds(argument).value_or(0);
     }
     return control;
 }
@@ -62,7 +47,7 @@ std::optional<std::chrono::seconds> freshFor(
         return std::nullopt;
     qint64 lifetime = 0;
     if (control.maxAge) {
-        lifetime = *control.maxAge - seconds(headers.age.trimmed()).value_or(0);
+        lifetime = *control.maxAge - deltaSeconds(headers.age.trimmed()).value_or(0);
     } else if (!headers.expires.isEmpty()) {
         const QDateTime expires = httpDate(headers.expires.trimmed());
         if (!expires.isValid())

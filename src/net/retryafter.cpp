@@ -7,24 +7,6 @@
 
 namespace Net {
 
-namespace {
-
-// delta-seconds: digits only; a value too long for any clock means "as long as allowed".
-std::optional<qint64> deltaSeconds(QByteArrayView text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    qint64 seconds = 0;
-    for (const char digit : text) {
-        if (digit < '0' || digit > '9')
-            return std::nullopt;
-        seconds = std::min<qint64>(seconds * 10 + (digit - '0'), std::numeric_limits<int>::max());
-    }
-    return seconds;
-}
-
-} // namespace
-
 QDateTime httpDate(QByteArrayView text)
 {
     // Runs of spaces become one, so asctime's space-padded day reads like the others. The
@@ -49,6 +31,19 @@ QDateTime httpDate(QByteArrayView text)
         return parsed;
     }
     return {};
+}
+
+std::optional<qint64> deltaSeconds(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    qint64 seconds = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        seconds = std::min<qint64>(seconds * 10 + (digit - '0'), std::numeric_limits<int>::max());
+    }
+    return seconds;
 }
 
 std::optional<QDateTime> retryTime(QByteArrayView value, const QDateTime &now, WaitBounds bounds)

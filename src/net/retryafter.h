@@ -26,6 +26,10 @@ struct WaitBounds
 // neither.
 std::optional<QDateTime> retryTime(QByteArrayView value, const QDateTime &now, WaitBounds bounds);
 
+// HTTP's delta-seconds: digits only, nothing for other text; a value too long for any clock
+// reads as the longest an int holds.
+std::optional<qint64> deltaSeconds(QByteArrayView text);
+
 // An HTTP-date in any of its three forms (IMF-fixdate, RFC 850, asctime), in UTC; an invalid
 // date for text that is none of them.
 QDateTime httpDate(QByteArrayView text);
