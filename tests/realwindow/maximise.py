@@ -1,5 +1,5 @@
 """Asks the window manager to maximise a window, as a window's maximise button does: the
-_NET_WM_STATE client message of the window-manager specification, sent to the root window.
+_NET_WM_STATE client message that window managers follow, sent to the root window.
 Usage: maximise.py WINDOW_ID"""
 import ctypes
 import sys
