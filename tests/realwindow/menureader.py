@@ -14,6 +14,12 @@ def xdotool(*arguments):
     return subprocess.run(["xdotool", *arguments], check=False, capture_output=True, text=True)
 
 
+def menu_showing(event):
+    """The event says that a menu (not one of its entries) has come on the screen."""
+    role = event.source.getRoleName()
+    return event.type == "object:state-changed:showing" and "menu" in role and role != "menu item"
+
+
 def main():
     pid, x, y = sys.argv[1:4]
     expected = sys.argv[4:]
@@ -40,7 +46,7 @@ def main():
         if not event.detail1:
             return
         role = event.source.getRoleName()
-        if event.type == "object:state-changed:showing" and "menu" in role and role != "menu item":
+        if menu_showing(event):
             # The window tells us of its menu, so it will tell us of the entries: walk it
             # once the menu is on the screen and has the keyboard.
             if not announced:

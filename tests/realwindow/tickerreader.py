@@ -4,20 +4,16 @@ Usage: tickerreader.py text ENTRY...      the strip reads as these entries, in t
        tickerreader.py chosen ROW         the window's details show this row's match
        tickerreader.py menu X Y ENTRY...  right-click at X Y, then choose ENTRY, each one a
                                           level deeper (a submenu's entry, then its entry)"""
-import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
 
+from menureader import menu_showing, xdotool
 from screenreader import open_window, walk
 
 STRIP = "Stumpticker Ticker"
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *arguments], check=False, capture_output=True, text=True)
 
 
 def strip_text(application):
@@ -85,7 +81,7 @@ def choose(x, y, path):
         if not event.detail1:
             return
         role = event.source.getRoleName()
-        if event.type == "object:state-changed:showing" and "menu" in role and role != "menu item":
+        if menu_showing(event):
             # The menu is on the screen and has the keyboard: walk it.
             if not shown:
                 shown = True
